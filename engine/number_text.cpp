@@ -1,0 +1,110 @@
+#include "number_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace zolt {
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+// The magnitude rounded to a number of significant digits: digits d1 d2 ... meaning d1.d2... x 10^exponent.
+struct Rounded {
+    std::string digits;
+    int exponent = 0;
+};
+
+Rounded roundMagnitude(double magnitude, int significant) {
+    char buf[64];
+    const auto result = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific,
+                                      significant - 1);
+    const std::string_view text(buf, static_cast<std::size_t>(result.ptr - buf));  // "d.ddde+XX"
+    const auto e = text.find('e');
+    Rounded r;
+    for (char c : text.substr(0, e))
+        if (c != '.') r.digits += c;
+    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), r.exponent);
+    return r;
+}
+
+// Fixed form while the integer digits fit the precision and the value is not tiny; exponent form otherwise.
+std::string compose(const Rounded& r, int significant) {
+    std::string digits = r.digits;
+    const auto lastNonZero = digits.find_last_not_of('0');
+    digits.erase(lastNonZero == std::string::npos ? 1 : lastNonZero + 1);
+
+    const int e = r.exponent;
+    if (e + 1 > significant || e < -4) {
+        std::string text(1, digits[0]);
+        if (digits.size() > 1) text += '.' + digits.substr(1);
+        text += e < 0 ? "E-" : "E+";
+        const std::string exponent = std::to_string(std::abs(e));
+        if (exponent.size() < 2) text += '0';
+        return text + exponent;
+    }
+    if (e < 0) return "0." + std::string(static_cast<std::size_t>(-e - 1), '0') + digits;
+    const auto integerDigits = static_cast<std::size_t>(e + 1);
+    if (digits.size() <= integerDigits) return digits + std::string(integerDigits - digits.size(), '0');
+    return digits.substr(0, integerDigits) + '.' + digits.substr(integerDigits);
+}
+
+std::string numberText(double value, int significant, std::string_view lead, std::size_t width) {
+    if (!std::isfinite(value)) value = 0.0;  // no caller passes one; never write "inf" or "nan"
+    const double magnitude = std::fabs(value);
+    std::string text;
+    for (int digits = significant; digits >= 1; --digits) {
+        text = std::string(lead) + compose(roundMagnitude(magnitude, digits), digits);
+        if (text.size() <= width) break;
+    }
+    return text;
+}
+
+}  // namespace
+
+double readNumber(std::string_view text) {
+    std::string s;
+    s.reserve(text.size());
+    for (char c : text)
+        if (!isSkipped(c)) s += c;
+
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+    const std::size_t start = i;
+    std::size_t digits = 0;
+    for (; i < s.size() && isDigit(s[i]); ++i) ++digits;
+    if (i < s.size() && s[i] == '.')
+        for (++i; i < s.size() && isDigit(s[i]); ++i) ++digits;
+    if (digits == 0) return 0.0;
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
+        std::size_t j = i + 1;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+        if (j < s.size() && isDigit(s[j])) {
+            while (j < s.size() && isDigit(s[j])) ++j;
+            i = j;
+        }
+    }
+
+    double value = 0.0;
+    const auto result = std::from_chars(s.data() + start, s.data() + i, value);
+    // Beyond the range of a double, or below its smallest step: no number the display can show.
+    if (result.ec != std::errc() || !std::isfinite(value)) value = 0.0;
+    return negative ? -value : value;
+}
+
+std::string signedText(float value, std::size_t width) {
+    return numberText(value, kSingleDigits, std::signbit(value) && value != 0 ? "-" : " ", width);
+}
+
+std::string signedText(double value, std::size_t width) {
+    return numberText(value, kDoubleDigits, std::signbit(value) && value != 0 ? "-" : " ", width);
+}
+
+std::string plainText(double value, std::size_t width) {
+    return numberText(value, kDoubleDigits, std::signbit(value) && value != 0 ? "-" : "", width);
+}
+
+}  // namespace zolt

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs what building, testing and running the calculator need on Debian 12, when it is missing.
+# Usage: scripts/setup.sh  (sourced or run; as root, or through sudo when it exists)
+set -euo pipefail
+
+packages=(
+    cmake g++ make pkg-config
+    libgtest-dev
+    qt6-base-dev qt6-qpa-plugins libgl-dev
+    xvfb xauth dbus-daemon x11-utils imagemagick
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
+done
+
+if ((${#missing[@]})); then
+    as_root=()
+    if [ "$(id -u)" != 0 ]; then
+        if command -v sudo >/dev/null; then
+            as_root=(sudo)
+        else
+            echo "Missing packages (${missing[*]}) and not root, no sudo: install them and rerun." >&2
+            exit 1
+        fi
+    fi
+    echo "Installing: ${missing[*]}"
+    "${as_root[@]}" apt-get update
+    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y "${missing[@]}"
+fi
