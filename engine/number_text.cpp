@@ -8,8 +8,12 @@
 namespace zolt {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isSkipped(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
 
 // The magnitude rounded to a number of significant digits: digits d1 d2 ... meaning d1.d2... x 10^exponent.
 struct Rounded {
@@ -19,14 +23,23 @@ struct Rounded {
 
 Rounded roundMagnitude(double magnitude, int significant) {
     char buf[64];
-    const auto result = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific,
-                                      significant - 1);
+    const auto result =
+        std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, significant - 1);
     const std::string_view text(buf, static_cast<std::size_t>(result.ptr - buf));  // "d.ddde+XX"
     const auto e = text.find('e');
     Rounded r;
     for (char c : text.substr(0, e))
         if (c != '.') r.digits += c;
     std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), r.exponent);
+
+    // Near the largest double, rounding up can show a number beyond it, which would read back as no
+    // number at all; the last shown digit is then rounded down instead.
+    double back = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), back).ec == std::errc::result_out_of_range) {
+        auto digit = r.digits.rbegin();
+        for (; *digit == '0'; ++digit) *digit = '9';
+        --*digit;
+    }
     return r;
 }
 

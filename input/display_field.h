@@ -11,7 +11,9 @@ namespace zolt {
 enum class WindowKind { Standard, Simple };
 
 // The standard window's field holds 14 characters, the simple window's 16.
-constexpr std::size_t displayLimit(WindowKind kind) { return kind == WindowKind::Standard ? 14 : 16; }
+constexpr std::size_t displayLimit(WindowKind kind) {
+    return kind == WindowKind::Standard ? 14 : 16;
+}
 
 // The display rule, run after every change of the text: an empty text ends the number being entered
 // (no decimal point yet), and a zero before a single digit gives way to that digit ("07" -> "7").

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "message_recorder.h"
+
+namespace zolt {
+namespace {
+
+using namespace testing_support;
+using M = Message;
+
+class Keyboard : public testing::TestWithParam<KeyRow> {};
+TEST_P(Keyboard, TypedKeysActLikeTheirKeys) {
+    expectRow(GetParam());
+}
+
+constexpr auto kSimple = WindowKind::Simple;
+
+INSTANTIATE_TEST_SUITE_P(
+    SimpleWindow, Keyboard,
+    testing::Values(KeyRow{"zero_gives_way_to_a_digit", "07", "7", {}, kSimple},
+                    KeyRow{"point_then_digit", ".5", "0.5", {}, kSimple},
+                    KeyRow{"second_point_ignored", ".5.", "0.5", {}, kSimple},
+                    KeyRow{"space_on_empty_display", " ", "", {}, kSimple},
+                    KeyRow{"space_on_zero", "0 ", "0", {}, kSimple},
+                    KeyRow{"space_negates", "5 ", "-5", {}, kSimple},
+                    KeyRow{"space_twice", "5  ", " 5", {}, kSimple},
+                    KeyRow{"backspace_clears_everything", "0.5\b.", "0.", {}, kSimple},
+                    KeyRow{"equals_and_operators", "12+3\r", " 15", {}, kSimple},
+                    KeyRow{"root_of_a_negative", "4 k", "-4", {{M::NegativeRoot, "-4"}}, kSimple}),
+    rowName);
+
+INSTANTIATE_TEST_SUITE_P(Ignored, Keyboard,
+                         testing::Values(KeyRow{"equals_sign_does_not_compute", "2+3=", "3"},
+                                         KeyRow{"escape", "12\x1b", "12"},
+                                         KeyRow{"upper_case_letters", "9KPM", "9"},
+                                         KeyRow{"letters_outside_the_table", "7xyz", "7"},
+                                         KeyRow{"switch_key_leaves_the_calculator_alone", "2+3m\r", " 5"}),
+                         rowName);
+
+TEST(Keyboard, TableHoldsTwelveCommandsOnTwentyOneCodes) {
+    std::set<char16_t> codes;
+    std::set<KeyCommand> commands;
+    for (const KeyBinding& b : kKeyTable) {
+        codes.insert(b.code);
+        commands.insert(b.command);
+    }
+    EXPECT_EQ(codes.size(), kKeyTable.size()) << "a code bound twice";
+    EXPECT_EQ(commands.size(), 12u);
+}
+
+TEST(Keyboard, OnlyTheTableCodesActOnEitherWindow) {
+    for (const WindowKind kind : {WindowKind::Standard, WindowKind::Simple}) {
+        TypedWindow w(kind);
+        w.type("1.5+2");
+        const CalcState before = w.state();
+        for (char32_t code = 0; code <= 0xFFFF; ++code) {
+            const auto c = static_cast<char16_t>(code);
+            if (commandFor(c)) continue;
+            ASSERT_EQ(w.window.keyPress(c), KeyOutcome::Ignored) << static_cast<unsigned>(code);
+        }
+        EXPECT_EQ(w.text(), "2");
+        EXPECT_EQ(w.state().accumulator, before.accumulator);
+        EXPECT_EQ(w.state().pending, before.pending);
+        EXPECT_EQ(w.state().decimalPoint, before.decimalPoint);
+        EXPECT_TRUE(w.messages.shown.empty());
+    }
+}
+
+TEST(Keyboard, SwitchKeyIsLeftToTheWindow) {
+    TypedWindow w;
+    EXPECT_EQ(w.window.keyPress(u'm'), KeyOutcome::SwitchWindow);
+    EXPECT_EQ(w.window.keyPress(u'5'), KeyOutcome::Done);
+}
+
+}  // namespace
+}  // namespace zolt
