@@ -10,16 +10,11 @@ namespace {
 
 double apply(Operator op, double a, double v) {
     switch (op) {
-        case Operator::Add:
-            return a + v;
-        case Operator::Subtract:
-            return a - v;
-        case Operator::Multiply:
-            return a * v;
-        case Operator::Divide:
-            return a / v;
-        case Operator::None:
-            break;
+        case Operator::Add: return a + v;
+        case Operator::Subtract: return a - v;
+        case Operator::Multiply: return a * v;
+        case Operator::Divide: return a / v;
+        case Operator::None: break;
     }
     return v;
 }
@@ -36,16 +31,11 @@ std::optional<float> toSingle(double value) {
 
 std::string_view messageText(Message message) {
     switch (message) {
-        case Message::ZeroDivisorInChain:
-            return "ZOLT提示您：除数不能为0,所以不能进行连续运算！";
-        case Message::ZeroDivisor:
-            return "ZOLT提示您：除数不能为0！";
-        case Message::NoOperator:
-            return "ZOLT计算器提示您：请输入数据并选择运算法则后再按等号！";
-        case Message::NegativeRoot:
-            return "ZOLT计算器提示您：负数不能进行开方运算！";
-        case Message::OutOfRange:
-            return "ZOLT计算器提示您：计算结果超出范围！";
+        case Message::ZeroDivisorInChain: return "ZOLT提示您：除数不能为0,所以不能进行连续运算！";
+        case Message::ZeroDivisor: return "ZOLT提示您：除数不能为0！";
+        case Message::NoOperator: return "ZOLT计算器提示您：请输入数据并选择运算法则后再按等号！";
+        case Message::NegativeRoot: return "ZOLT计算器提示您：负数不能进行开方运算！";
+        case Message::OutOfRange: return "ZOLT计算器提示您：计算结果超出范围！";
     }
     return {};
 }

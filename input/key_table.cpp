@@ -16,41 +16,18 @@ KeyOutcome pressKey(Calculator& calculator, char16_t code) {
     const auto command = commandFor(code);
     if (!command) return KeyOutcome::Ignored;
     switch (*command) {
-        case KeyCommand::Digit:
-            calculator.digitKey(static_cast<char>(code));
-            break;
-        case KeyCommand::DecimalPoint:
-            calculator.decimalPointKey();
-            break;
-        case KeyCommand::Add:
-            calculator.operatorKey(Operator::Add);
-            break;
-        case KeyCommand::Subtract:
-            calculator.operatorKey(Operator::Subtract);
-            break;
-        case KeyCommand::Multiply:
-            calculator.operatorKey(Operator::Multiply);
-            break;
-        case KeyCommand::Divide:
-            calculator.operatorKey(Operator::Divide);
-            break;
-        case KeyCommand::Equals:
-            calculator.equalsKey();
-            break;
-        case KeyCommand::SignChange:
-            calculator.signChange();
-            break;
-        case KeyCommand::Clear:
-            calculator.clearKey();
-            break;
-        case KeyCommand::SquareRoot:
-            calculator.squareRoot();
-            break;
-        case KeyCommand::Square:
-            calculator.square();
-            break;
-        case KeyCommand::SwitchWindow:
-            return KeyOutcome::SwitchWindow;
+        case KeyCommand::Digit: calculator.digitKey(static_cast<char>(code)); break;
+        case KeyCommand::DecimalPoint: calculator.decimalPointKey(); break;
+        case KeyCommand::Add: calculator.operatorKey(Operator::Add); break;
+        case KeyCommand::Subtract: calculator.operatorKey(Operator::Subtract); break;
+        case KeyCommand::Multiply: calculator.operatorKey(Operator::Multiply); break;
+        case KeyCommand::Divide: calculator.operatorKey(Operator::Divide); break;
+        case KeyCommand::Equals: calculator.equalsKey(); break;
+        case KeyCommand::SignChange: calculator.signChange(); break;
+        case KeyCommand::Clear: calculator.clearKey(); break;
+        case KeyCommand::SquareRoot: calculator.squareRoot(); break;
+        case KeyCommand::Square: calculator.square(); break;
+        case KeyCommand::SwitchWindow: return KeyOutcome::SwitchWindow;
     }
     return KeyOutcome::Done;
 }

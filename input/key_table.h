@@ -29,15 +29,24 @@ struct KeyBinding {
 };
 
 // Every other code does nothing: "=" does not compute, Backspace clears everything, upper case is ignored.
+// clang-format off
 inline constexpr std::array<KeyBinding, 21> kKeyTable{{
-    {u'0', KeyCommand::Digit},      {u'1', KeyCommand::Digit},        {u'2', KeyCommand::Digit},
-    {u'3', KeyCommand::Digit},      {u'4', KeyCommand::Digit},        {u'5', KeyCommand::Digit},
-    {u'6', KeyCommand::Digit},      {u'7', KeyCommand::Digit},        {u'8', KeyCommand::Digit},
-    {u'9', KeyCommand::Digit},      {u'.', KeyCommand::DecimalPoint}, {u'+', KeyCommand::Add},
-    {u'-', KeyCommand::Subtract},   {u'*', KeyCommand::Multiply},     {u'/', KeyCommand::Divide},
-    {13, KeyCommand::Equals},       {32, KeyCommand::SignChange},     {8, KeyCommand::Clear},
-    {u'k', KeyCommand::SquareRoot}, {u'p', KeyCommand::Square},       {u'm', KeyCommand::SwitchWindow},
+    {u'0', KeyCommand::Digit}, {u'1', KeyCommand::Digit}, {u'2', KeyCommand::Digit}, {u'3', KeyCommand::Digit},
+    {u'4', KeyCommand::Digit}, {u'5', KeyCommand::Digit}, {u'6', KeyCommand::Digit}, {u'7', KeyCommand::Digit},
+    {u'8', KeyCommand::Digit}, {u'9', KeyCommand::Digit},
+    {u'.', KeyCommand::DecimalPoint},
+    {u'+', KeyCommand::Add},
+    {u'-', KeyCommand::Subtract},
+    {u'*', KeyCommand::Multiply},
+    {u'/', KeyCommand::Divide},
+    {13,   KeyCommand::Equals},      // Enter
+    {32,   KeyCommand::SignChange},  // Space
+    {8,    KeyCommand::Clear},       // Backspace
+    {u'k', KeyCommand::SquareRoot},
+    {u'p', KeyCommand::Square},
+    {u'm', KeyCommand::SwitchWindow},
 }};
+// clang-format on
 
 std::optional<KeyCommand> commandFor(char16_t code);
 
