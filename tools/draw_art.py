@@ -1,0 +1,674 @@
+#!/usr/bin/python3
+"""Draws every picture of the calculator: window faces, key faces, the credits picture and the program icon.
+
+    /usr/bin/python3 tools/draw_art.py            (writes assets/pictures/**.jpg and assets/icon/*)
+
+Needs the Debian packages python3-pil, fonts-dejavu-core, fonts-noto-cjk and fonts-urw-base35. The output is
+committed, so the normal build never runs this. The same packages give the same bytes on every run.
+
+Shapes are drawn four times larger and averaged down, with their edges on whole pixels, so that key outlines and
+signs stay sharp; text is rendered by FreeType at its final pixel size so that its hinting keeps small digits
+and characters crisp.
+"""
+
+import math
+import pathlib
+import struct
+
+from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+PICTURES = ROOT / "assets" / "pictures"
+ICON = ROOT / "assets" / "icon"
+
+S = 4  # supersampling factor for shapes
+
+DEJAVU_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+CJK_SANS_BOLD = ("/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", 2)  # face 2: Simplified Chinese
+CJK_SANS_REGULAR = ("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 2)
+CJK_SERIF_BOLD = ("/usr/share/fonts/opentype/noto/NotoSerifCJK-Bold.ttc", 2)
+URW = "/usr/share/fonts/opentype/urw-base35/"
+WORDMARK_FONT = URW + "URWGothic-Demi.otf"
+SERIF_ITALIC = URW + "C059-Italic.otf"
+SERIF = URW + "C059-Roman.otf"
+
+
+def rgb(hex_colour):
+    hex_colour = hex_colour.lstrip("#")
+    return tuple(int(hex_colour[i:i + 2], 16) for i in (0, 2, 4))
+
+
+def mix(a, b, t):
+    return tuple(round(x + (y - x) * t) for x, y in zip(a, b))
+
+
+def font(spec, size):
+    if isinstance(spec, tuple):
+        return ImageFont.truetype(spec[0], size, index=spec[1])
+    return ImageFont.truetype(spec, size)
+
+
+def save_jpeg(image, relative):
+    path = PICTURES / relative
+    path.parent.mkdir(parents=True, exist_ok=True)
+    image.convert("RGB").save(path, "JPEG", quality=95, subsampling=0, progressive=False, optimize=False)
+
+
+# ---------------------------------------------------------------------------------------------------------------
+# Painting helpers
+
+
+def gradient(size, stops):
+    """A vertical gradient through (position 0..1, colour) stops."""
+    w, h = size
+    column = Image.new("RGB", (1, h))
+    stops = [(t, rgb(c) if isinstance(c, str) else c) for t, c in stops]
+    for y in range(h):
+        t = (y + 0.5) / h
+        for (t0, c0), (t1, c1) in zip(stops, stops[1:]):
+            if t <= t1:
+                column.putpixel((0, y), mix(c0, c1, 0 if t1 == t0 else max(0.0, (t - t0) / (t1 - t0))))
+                break
+        else:
+            column.putpixel((0, y), stops[-1][1])
+    return column.resize((w, h), Image.NEAREST)
+
+
+def rounded_mask(size, box, radius):
+    mask = Image.new("L", size, 0)
+    ImageDraw.Draw(mask).rounded_rectangle(box, radius=radius, fill=255)
+    return mask
+
+
+def alpha_ramp(size, top, bottom, y0, y1):
+    """An L image whose value goes from top to bottom between rows y0 and y1 (0 outside)."""
+    w, h = size
+    column = Image.new("L", (1, h), 0)
+    for y in range(max(0, y0), min(h, y1)):
+        t = (y - y0) / max(1, y1 - y0 - 1)
+        column.putpixel((0, y), round(top + (bottom - top) * t))
+    return column.resize((w, h), Image.NEAREST)
+
+
+def fill(canvas, colour, mask):
+    canvas.paste(Image.new("RGB", canvas.size, colour), (0, 0), mask)
+
+
+def down(image):
+    return image.resize((image.width // S, image.height // S), Image.BOX)
+
+
+def text_mask(text, face, size, stroke=0):
+    """The glyphs' coverage at final size, cropped to the ink, and the ink box's offset from the pen."""
+    f = font(face, size)
+    left, top, right, bottom = f.getbbox(text, stroke_width=stroke)
+    mask = Image.new("L", (right - left, bottom - top), 0)
+    ImageDraw.Draw(mask).text((-left, -top), text, font=f, fill=255, stroke_width=stroke, stroke_fill=255)
+    return mask, (left, top)
+
+
+def stamp(canvas, mask, pos, colour, opacity=1.0):
+    if opacity < 1.0:
+        mask = mask.point(lambda v: round(v * opacity))
+    layer = Image.new("RGB", mask.size, colour)
+    canvas.paste(layer, pos, mask)
+
+
+# ---------------------------------------------------------------------------------------------------------------
+# Key faces
+
+# Each style: the body's gradient stops, the outline, the gloss strength on the upper half, and the glyph look.
+STYLES = {
+    "blue": dict(
+        stops=[(0, "#B4C5EA"), (0.46, "#7C96CF"), (0.5, "#2F5BB4"), (0.74, "#0F3892"), (0.86, "#163F96"),
+               (1, "#3CA0C4")],
+        outline="#0A1838", gloss=0.42),
+    "amber": dict(
+        stops=[(0, "#A48746"), (0.44, "#836930"), (0.52, "#E2B75E"), (0.66, "#F0C76F"), (0.84, "#EBB063"),
+               (1, "#C35F3B")],
+        outline="#FCEBC0", gloss=0.30),
+    "green": dict(
+        stops=[(0, "#CDF1E3"), (0.46, "#A8DFCA"), (0.5, "#1A7A48"), (0.72, "#07532C"), (0.86, "#0C6B50"),
+               (1, "#3CC4D0")],
+        outline="#03301A", gloss=0.36),
+    "dark blue": dict(
+        stops=[(0, "#E2E8F0"), (0.46, "#C5CFDB"), (0.5, "#33467A"), (0.72, "#1C2A51"), (0.86, "#27427A"),
+               (1, "#86B8F0")],
+        outline="#0A1228", gloss=0.30),
+    "teal": dict(
+        stops=[(0, "#6ADAD6"), (0.46, "#30C2BF"), (0.52, "#0B9E90"), (1, "#008375")],
+        outline="#00473F", gloss=0.34),
+    "orange": dict(
+        stops=[(0, "#E2922E"), (0.46, "#D57D0F"), (0.52, "#EE9A35"), (1, "#FFB24D")],
+        outline="#7A4300", gloss=0.30),
+}
+
+# What shows in the corners of a face, outside its rounded outline: the box's dark border on the windows' keys.
+KEY_CORNER = "#0B0E16"
+
+
+def face(size, style, corner):
+    """A glossy button exactly filling size; corner is an RGB image (or colour) shown outside the outline."""
+    w, h = size
+    W, H = w * S, h * S
+    look = STYLES[style]
+    radius = 3 if h <= 20 else 4
+    canvas = corner.resize((W, H), Image.NEAREST) if isinstance(corner, Image.Image) else Image.new("RGB", (W, H), corner)
+    fill(canvas, rgb(look["outline"]), rounded_mask((W, H), (0, 0, W - 1, H - 1), radius * S))
+    inner = (S, S, W - 1 - S, H - 1 - S)
+    canvas.paste(gradient((W, H), look["stops"]), (0, 0), rounded_mask((W, H), inner, (radius - 1) * S))
+    # Gloss: a soft white sheen over the upper half, brightest at the top, with a one-pixel rim light.
+    mid = round(h * 0.48) * S
+    sheen = ImageChops.multiply(rounded_mask((W, H), (2 * S, 2 * S, W - 1 - 2 * S, mid), (radius - 1) * S),
+                                alpha_ramp((W, H), round(255 * look["gloss"]), round(255 * look["gloss"] * 0.25),
+                                           2 * S, mid))
+    fill(canvas, (255, 255, 255), sheen)
+    rim = ImageChops.subtract(rounded_mask((W, H), inner, (radius - 1) * S),
+                              rounded_mask((W, H), (2 * S, 2 * S, W - 1 - 2 * S, H - 1), (radius - 1) * S))
+    fill(canvas, (255, 255, 255), rim.point(lambda v: v * 45 // 100))
+    return down(canvas)
+
+
+# Glyph looks: the main colour, a soft halo around it and a shadow one pixel below, each (colour, opacity).
+INK = {
+    "white": ("#FFFFFF", ("#06153A", 0.30), ("#020A20", 0.55)),
+    "white on green": ("#FFFFFF", ("#02341C", 0.75), ("#011A0E", 0.50)),
+    "white on teal": ("#FFFFFF", ("#004A42", 0.70), ("#00251F", 0.45)),
+    "white on pale": ("#FFFFFF", ("#0A1430", 0.70), ("#050A1A", 0.45)),
+    "red": ("#FF2A1F", ("#3A0008", 0.35), ("#200010", 0.45)),
+    "black": ("#000000", ("#FFF4D8", 0.0), ("#FFF4D8", 0.45)),
+}
+
+
+def halo(mask):
+    """The mask grown by one pixel in every direction."""
+    padded = Image.new("L", (mask.width + 2, mask.height + 2), 0)
+    padded.paste(mask, (1, 1))
+    return padded.filter(ImageFilter.MaxFilter(3))
+
+
+def ink(canvas, mask, pos, look):
+    colour, (halo_colour, halo_opacity), (shadow_colour, shadow_opacity) = INK[look]
+    x, y = pos
+    if halo_opacity:
+        stamp(canvas, halo(mask), (x - 1, y - 1), rgb(halo_colour), halo_opacity)
+    stamp(canvas, mask, (x, y + 1), rgb(shadow_colour), shadow_opacity)
+    stamp(canvas, mask, (x, y), rgb(colour))
+
+
+def centred(canvas_size, mask_size, nudge=(0, 0)):
+    return ((canvas_size[0] - mask_size[0]) // 2 + nudge[0], (canvas_size[1] - mask_size[1] + 1) // 2 + nudge[1])
+
+
+def digit_mask(text, size):
+    """Digits share one baseline: centre vertically by the height of "0", horizontally by the ink."""
+    f = font(DEJAVU_BOLD, size)
+    mask, (left, top) = text_mask(text, DEJAVU_BOLD, size)
+    zero_top, zero_bottom = f.getbbox("0")[1], f.getbbox("0")[3]
+    return mask, top - zero_top, zero_bottom - zero_top
+
+
+def draw_digit(canvas, text, look, size=17):
+    mask, drop, height = digit_mask(text, size)
+    x = (canvas.width - mask.width) // 2
+    y = (canvas.height - height + 1) // 2 + drop
+    ink(canvas, mask, (x, y), look)
+
+
+def draw_point(canvas, look, size=17):
+    """The decimal point: a round dot sitting on the digits' baseline, centred in the key."""
+    w, h = canvas.size
+    _, _, height = digit_mask("0", size)
+    bottom = (h - height + 1) // 2 + height
+    dot = 5
+    big = Image.new("L", (w * S, h * S), 0)
+    x0, y0 = (w - dot) // 2, bottom - dot
+    ImageDraw.Draw(big).ellipse((x0 * S, y0 * S, (x0 + dot) * S - 1, (y0 + dot) * S - 1), fill=255)
+    ink(canvas, big.resize((w, h), Image.BOX), (0, 0), look)
+
+
+def draw_caption(canvas, text, look, size, face_spec=CJK_SANS_BOLD, nudge=(0, 0)):
+    mask, _ = text_mask(text, face_spec, size)
+    ink(canvas, mask, centred(canvas.size, mask.size, nudge), look)
+
+
+def sign_mask(kind, size):
+    """Operator signs as shapes on the pixel grid, drawn large and averaged down (bars land on whole pixels)."""
+    w, h = size
+    big = Image.new("L", (w * S, h * S), 0)
+    d = ImageDraw.Draw(big)
+    small = h <= 20
+    t = 2 if small else 3          # stroke thickness in pixels
+    arm = 4 if small else 6        # half length of a bar beyond the centre stroke
+    cx = (w - t) // 2              # left pixel of the centred vertical stroke
+    cy = (h - t) // 2              # top pixel of the centred horizontal stroke
+
+    def bar(x0, y0, x1, y1):  # whole pixels, inclusive of x0/y0, exclusive of x1/y1
+        d.rectangle((x0 * S, y0 * S, x1 * S - 1, y1 * S - 1), fill=255)
+
+    if kind == "plus":
+        bar(cx - arm, cy, cx + t + arm, cy + t)
+        bar(cx, cy - arm, cx + t, cy + t + arm)
+    elif kind == "minus":
+        bar(cx - arm, cy, cx + t + arm, cy + t)
+    elif kind == "equals":
+        gap = 2 if small else 3
+        top = (h - (2 * t + gap)) // 2
+        bar(cx - arm, top, cx + t + arm, top + t)
+        bar(cx - arm, top + t + gap, cx + t + arm, top + 2 * t + gap)
+    elif kind == "divide":
+        bar(cx - arm, cy, cx + t + arm, cy + t)
+        gap = 2
+        for y0 in (cy - gap - t, cy + t + gap):
+            d.ellipse((cx * S, y0 * S, (cx + t) * S - 1, (y0 + t) * S - 1), fill=255)
+    elif kind == "times":
+        # Arms along the diagonals, their ends on the same square as the plus sign's.
+        c = (w * S / 2, h * S / 2)
+        reach = (arm + t / 2) * S * 0.80
+        width = t * S * 1.05
+        for sx in (-1, 1):
+            d.line((c[0] - sx * reach, c[1] - reach, c[0] + sx * reach, c[1] + reach), fill=255, width=round(width))
+    return big.resize(size, Image.BOX)
+
+
+def draw_sign(canvas, kind, look):
+    mask = sign_mask(kind, canvas.size)
+    ink(canvas, mask, (0, 0), look)
+
+
+def draw_plus_minus(canvas, look):
+    """The sign-change mark +/-: plus, slash and minus set as shapes so they align on the pixel grid."""
+    w, h = canvas.size
+    big = Image.new("L", (w * S, h * S), 0)
+    d = ImageDraw.Draw(big)
+
+    def bar(x0, y0, x1, y1):
+        d.rectangle((x0 * S, y0 * S, x1 * S - 1, y1 * S - 1), fill=255)
+
+    # plus: 8 by 8 with 2-pixel strokes, at the left
+    px, py = 7, 8
+    bar(px, py + 3, px + 8, py + 5)
+    bar(px + 3, py, px + 5, py + 8)
+    # slash from the lower left to the upper right
+    d.line(((17.0) * S, 18.5 * S, 21.0 * S, 6.5 * S), fill=255, width=round(1.6 * S))
+    # minus: 7 by 2 at the right, level with the plus sign's bar
+    bar(22, py + 3, 29, py + 5)
+    ink(canvas, big.resize((w, h), Image.BOX), (0, 0), look)
+
+
+# ---------------------------------------------------------------------------------------------------------------
+# The standard window's face
+
+
+MAIN_SIZE = (182, 335)
+PANEL = (5, 21, 176, 324)          # inclusive pixel box of the slate panel
+BAND = (24, 60)                    # rows of the glossy band at the panel's top
+DISPLAY = (11, 66, 156, 27)
+KEY_COLUMNS = (11, 52, 92, 133)
+KEY_ROWS = (105, 137, 169, 201, 233)
+KEY_BOX = (37, 27)
+STRIP_Y = 280                      # the bevelled strip near the bottom
+EXIT_KEY = (128, 0, 45, 18)
+SWITCH_KEY = (138, 29, 25, 23)
+
+
+def main_face():
+    W, H = MAIN_SIZE[0] * S, MAIN_SIZE[1] * S
+    canvas = gradient((W, H), [(0, "#000000"), (0.08, "#17181D"), (0.5, "#23252C"), (0.92, "#141519"),
+                               (1, "#000000")])
+    # A faint sheen along the frame's top edge.
+    fill(canvas, (255, 255, 255), alpha_ramp((W, H), 18, 0, 0, 6 * S))
+
+    x0, y0, x1, y1 = PANEL
+    box = (x0 * S, y0 * S, (x1 + 1) * S - 1, (y1 + 1) * S - 1)
+    fill(canvas, rgb("#0E1A3C"), rounded_mask((W, H), box, 10 * S))                    # dark blue outline
+    inner = (box[0] + S, box[1] + S, box[2] - S, box[3] - S)
+    panel_mask = rounded_mask((W, H), inner, 9 * S)
+    canvas.paste(gradient((W, H), [(0, "#58627B"), (0.5, "#5C667F"), (1, "#525B72")]), (0, 0), panel_mask)
+
+    # The glossy band: light at the top, fading to black under the links, then back into the panel.
+    b0, b1 = BAND
+    band = gradient((W, H), [(0, "#8D97B0"), (b0 / MAIN_SIZE[1], "#8D97B0"), ((b0 + 2) / MAIN_SIZE[1], "#6E7894"),
+                             ((b0 + 12) / MAIN_SIZE[1], "#363D50"), ((b1 - 4) / MAIN_SIZE[1], "#050608"),
+                             (b1 / MAIN_SIZE[1], "#000000"), (1, "#000000")])
+    band_mask = ImageChops.multiply(panel_mask, alpha_ramp((W, H), 255, 255, 0, b1 * S))
+    canvas.paste(band, (0, 0), band_mask)
+    gloss = ImageChops.multiply(rounded_mask((W, H), (inner[0] + 2 * S, inner[1] + S, inner[2] - 2 * S,
+                                                      (b0 + 9) * S), 8 * S),
+                                alpha_ramp((W, H), 70, 10, inner[1] + S, (b0 + 9) * S))
+    fill(canvas, (255, 255, 255), gloss)
+    # A soft transition from the band's black foot into the slate panel.
+    fill(canvas, (0, 0, 0), ImageChops.multiply(panel_mask, alpha_ramp((W, H), 150, 0, b1 * S, (b1 + 5) * S)))
+
+    # The display field sits in a sunken well.
+    dx, dy, dw, dh = DISPLAY
+    well = (dx - 2, dy - 2, dx + dw + 1, dy + dh + 1)
+    fill(canvas, rgb("#262B38"), rounded_mask((W, H), (well[0] * S, well[1] * S, (well[2] + 1) * S - 1,
+                                                      (well[3] + 1) * S - 1), 2 * S))
+    fill(canvas, rgb("#8E97AE"), rounded_mask((W, H), ((well[0] + 1) * S, (well[3]) * S,
+                                                      (well[2] + 1) * S - 1, (well[3] + 1) * S - 1), S))
+    fill(canvas, rgb("#000000"), rounded_mask((W, H), ((dx - 1) * S, (dy - 1) * S, (dx + dw + 1) * S - 1,
+                                                      (dy + dh + 1) * S - 1), 0))
+
+    # Each key sits in a shallow socket: a soft shadow under its box and a light lip below it.
+    kw, kh = KEY_BOX
+    for ky in KEY_ROWS:
+        for kx in KEY_COLUMNS:
+            shadow = rounded_mask((W, H), ((kx - 1) * S, (ky - 1) * S, (kx + kw + 1) * S - 1,
+                                           (ky + kh + 2) * S - 1), 2 * S)
+            fill(canvas, rgb("#2A3040"), shadow.point(lambda v: v * 70 // 100))
+            lip = rounded_mask((W, H), ((kx) * S, (ky + kh + 1) * S, (kx + kw) * S - 1, (ky + kh + 2) * S - 1), S)
+            fill(canvas, rgb("#7C86A0"), lip.point(lambda v: v * 60 // 100))
+            fill(canvas, rgb("#0B0E16"), rounded_mask((W, H), (kx * S, ky * S, (kx + kw) * S - 1,
+                                                              (ky + kh) * S - 1), 0))
+
+    # The bevelled strip near the bottom: a groove with a dark upper and a light lower edge.
+    sx0, sx1 = x0 + 8, x1 - 8
+    for dy_, colour in ((0, "#2C3242"), (1, "#3A4154"), (2, "#8A93AB"), (3, "#6A738C")):
+        fill(canvas, rgb(colour), rounded_mask((W, H), (sx0 * S, (STRIP_Y + dy_) * S, (sx1 + 1) * S - 1,
+                                                       (STRIP_Y + dy_ + 1) * S - 1), 0))
+    face_img = down(canvas)
+
+    # The wordmark, grey on the frame's top left.
+    mark, (mx, my) = text_mask("Zolt", WORDMARK_FONT, 14)
+    stamp(face_img, mark, (9, 3 + 1), rgb("#000000"), 0.8)
+    grey = gradient(mark.size, [(0, "#C4C6CC"), (1, "#7D8089")])
+    face_img.paste(grey, (8, 3), mark)
+    small, _ = text_mask("计算器", CJK_SANS_REGULAR, 10)
+    stamp(face_img, small, (8 + mark.width + 4, 3 + mark.height - small.height), rgb("#8A8D96"))
+    return face_img
+
+
+def key_background(face_img, box):
+    x, y, w, h = box
+    return face_img.crop((x, y, x + w, y + h))
+
+
+# ---------------------------------------------------------------------------------------------------------------
+# The exit key: a black rounded bar with a white cross
+
+
+def exit_key(background):
+    w, h = 45, 18
+    W, H = w * S, h * S
+    canvas = background.resize((W, H), Image.NEAREST)
+    body = (S, 0, W - 1 - S, H - 1 - 2 * S)             # 16 rows visible in the 17-pixel holder, one spare
+    fill(canvas, rgb("#4A4E58"), rounded_mask((W, H), body, 6 * S))
+    inner = (body[0] + S, body[1] + S, body[2] - S, body[3] - S)
+    canvas.paste(gradient((W, H), [(0, "#3A3D45"), (0.35, "#15161A"), (0.6, "#000000"), (1, "#0A0A0C")]),
+                 (0, 0), rounded_mask((W, H), inner, 5 * S))
+    sheen = ImageChops.multiply(rounded_mask((W, H), (inner[0] + S, inner[1], inner[2] - S, 8 * S), 4 * S),
+                                alpha_ramp((W, H), 60, 8, inner[1], 8 * S))
+    fill(canvas, (255, 255, 255), sheen)
+    # The cross: two 2-pixel strokes, centred on the bar.
+    cx, cy, r = W / 2, (body[1] + body[3]) / 2, 3.5 * S
+    cross = Image.new("L", (W, H), 0)
+    d = ImageDraw.Draw(cross)
+    for sx in (-1, 1):
+        d.line((cx - sx * r, cy - r, cx + sx * r, cy + r), fill=255, width=round(1.9 * S))
+    fill(canvas, (255, 255, 255), cross)
+    return down(canvas)
+
+
+# ---------------------------------------------------------------------------------------------------------------
+# The splash picture
+
+
+SPLASH_SIZE = (579, 238)
+BAND_BLUE = "#4277B9"
+
+
+def bezier(points, steps=64):
+    (x0, y0), (x1, y1), (x2, y2), (x3, y3) = points
+    out = []
+    for i in range(steps + 1):
+        t = i / steps
+        a, b, c, e = (1 - t) ** 3, 3 * (1 - t) ** 2 * t, 3 * (1 - t) * t * t, t ** 3
+        out.append((a * x0 + b * x1 + c * x2 + e * x3, a * y0 + b * y1 + c * y2 + e * y3))
+    return out
+
+
+def swoosh(curve_top, curve_bottom, size):
+    """The area left of and below a curve running from the top edge to the right edge."""
+    w, h = size
+    inner = bezier(curve_top)
+    polygon = [(0, 0)] + inner + [(w, curve_bottom), (w, h), (0, h)]
+    mask = Image.new("L", (w, h), 0)
+    ImageDraw.Draw(mask).polygon(polygon, fill=255)
+    return mask
+
+
+def splash():
+    w, h = SPLASH_SIZE
+    W, H = w * S, h * S
+    canvas = Image.new("RGB", (W, H), (255, 255, 255))
+
+    def sc(points):
+        return [(x * S, y * S) for x, y in points]
+
+    # A pale outer sweep, then the band itself, then a thin light line along its inner edge.
+    outer = swoosh(sc([(34, 0), (30, 120), (70, 190), (220, 196)]), 200 * S, (W, H))
+    fill(canvas, rgb("#D6E3F3"), outer)
+    band = swoosh(sc([(24, 0), (18, 130), (55, 204), (200, 205)]), 207 * S, (W, H))
+    canvas.paste(gradient((W, H), [(0, "#5688C6"), (0.75, BAND_BLUE), (1, "#2F5F9E")]), (0, 0), band)
+    edge = ImageChops.subtract(swoosh(sc([(27, 0), (22, 131), (58, 201), (200, 202)]), 204 * S, (W, H)), band)
+    fill(canvas, rgb("#9DBDE4"), edge)
+    art = down(canvas)
+
+    # The wordmark in small gold letters at the top left.
+    mark, _ = text_mask("Zolt", WORDMARK_FONT, 19)
+    gold = gradient(mark.size, [(0, "#F6DD8A"), (0.5, "#D4A93A"), (1, "#9A7417")])
+    stamp(art, mark, (41, 13), rgb("#6B5210"), 0.35)
+    art.paste(gold, (40, 12), mark)
+
+    # The product name: large, pale blue, outlined in the band's blue.
+    title_y = 44
+    latin, (lx, ly) = text_mask("Zolt", WORDMARK_FONT, 60, stroke=2)
+    latin_fill, _ = text_mask("Zolt", WORDMARK_FONT, 60)
+    cjk, _ = text_mask("计算器", CJK_SANS_BOLD, 56, stroke=2)
+    cjk_fill, _ = text_mask("计算器", CJK_SANS_BOLD, 56)
+    gap = 10
+    total = latin.width + gap + cjk.width
+    x = (w - total) // 2 + 24
+    base = title_y + max(latin.height, cjk.height)
+    for mask, fmask, px in ((latin, latin_fill, x), (cjk, cjk_fill, x + latin.width + gap)):
+        py = base - mask.height
+        stamp(art, mask, (px + 2, py + 3), rgb("#B9C6D8"), 0.5)   # a soft drop shadow
+        stamp(art, mask, (px, py), rgb("#2F63A8"))
+        pale = gradient(fmask.size, [(0, "#EEF5FD"), (0.5, "#C8DDF5"), (1, "#A9C8EE")])
+        art.paste(pale, (px + 2, py + 2), fmask)
+
+    # The English subtitle in dark serif letters.
+    sub, _ = text_mask("A clear and simple calculator for every day", SERIF_ITALIC, 17)
+    stamp(art, sub, ((w - sub.width) // 2 + 24, base + 16), rgb("#1F2530"))
+
+    # The maker's credits: top right on white, bottom right on the band.
+    top_credit, _ = text_mask("Zolt 软件作品", CJK_SANS_REGULAR, 12)
+    stamp(art, top_credit, (w - 14 - top_credit.width, 12), rgb("#5A6475"))
+    line, _ = text_mask("设计与制作  Zolt", CJK_SANS_REGULAR, 12)
+    stamp(art, line, (w - 14 - line.width, 30), rgb("#8A93A3"))
+    web, _ = text_mask("www.zolt.example", DEJAVU_BOLD, 11)
+    bottom = h - 10 - web.height
+    stamp(art, web, (w - 14 - web.width, bottom), rgb("#FFFFFF"))
+    copy, _ = text_mask("© Zolt  ·", DEJAVU_BOLD, 11)
+    stamp(art, copy, (w - 14 - web.width - 6 - copy.width, bottom), rgb("#D8E6F6"))
+    return art
+
+
+# ---------------------------------------------------------------------------------------------------------------
+# The credits picture of the about window
+
+
+def credits():
+    w, h = 184, 93
+    bg = rgb("#CFCFCF")
+    art = Image.new("RGB", (w, h), bg)
+    mark, _ = text_mask("Zolt", WORDMARK_FONT, 54)
+    x, y = (w - mark.width) // 2, 10
+    stamp(art, mark, (x + 1, y + 1), rgb("#F2F2F2"))          # pressed-in look: light below right
+    stamp(art, mark, (x - 1, y - 1), rgb("#A8A8A8"), 0.7)
+    stamp(art, mark, (x, y), rgb("#5F5F5F"))
+    # A rule under the lettering, then the contact line.
+    line_y = y + mark.height + 6
+    rule = Image.new("L", (w, h), 0)
+    ImageDraw.Draw(rule).line((24, line_y, w - 25, line_y), fill=255)
+    stamp(art, rule, (0, 0), rgb("#8F8F8F"))
+    stamp(art, rule, (0, 1), rgb("#E6E6E6"))
+    contact, _ = text_mask("联系：hello@zolt.example", CJK_SANS_REGULAR, 11)
+    stamp(art, contact, ((w - contact.width) // 2, line_y + 5), rgb("#5F5F5F"))
+    return art
+
+
+# ---------------------------------------------------------------------------------------------------------------
+# The program icon
+
+
+def icon_image(size):
+    """A gold, glossy "Z" with a dark brown rim on transparency, at any size (48 for the program, more for launchers)."""
+    W = size * S
+    stroke = max(S, round(W * 0.035))
+    margin = round(W * 0.05) + stroke
+    probe = ImageFont.truetype(WORDMARK_FONT, 1000)
+    left, top, right, bottom = probe.getbbox("Z")
+    f = ImageFont.truetype(WORDMARK_FONT, int(1000 * (W - 2 * margin) / max(right - left, bottom - top)))
+    left, top, right, bottom = f.getbbox("Z")
+    pen = ((W - (right - left)) / 2 - left, (W - (bottom - top)) / 2 - top)
+    glyph = Image.new("L", (W, W), 0)
+    ImageDraw.Draw(glyph).text(pen, "Z", font=f, fill=255)
+    outline = Image.new("L", (W, W), 0)
+    ImageDraw.Draw(outline).text(pen, "Z", font=f, fill=255, stroke_width=stroke, stroke_fill=255)
+
+    rgba = Image.new("RGBA", (W, W), rgb("#4A3300") + (255,))
+    gold = gradient((W, W), [(0, "#FFF1B8"), (0.3, "#F2C94C"), (0.52, "#C8961E"), (0.56, "#B07F12"),
+                             (1, "#E8B838")]).convert("RGBA")
+    rgba.paste(gold, (0, 0), glyph)
+    # A bright sheen on the upper part of the letter.
+    sheen = ImageChops.multiply(glyph, alpha_ramp((W, W), 110, 0, 0, W // 2))
+    rgba.paste(Image.new("RGBA", (W, W), (255, 255, 255, 255)), (0, 0), sheen)
+    rgba.putalpha(outline)
+    # Average with premultiplied colour, so the transparent surround does not darken the rim.
+    return premultiplied_down(rgba, size)
+
+
+def premultiplied_down(rgba, size):
+    premultiplied = rgba.convert("RGBa")
+    small = premultiplied.resize((size, size), Image.BOX)
+    return small.convert("RGBA")
+
+
+def dib(image, bits):
+    """A BITMAPINFOHEADER image for an icon directory: colour rows and the AND mask, both bottom-up."""
+    w, h = image.size
+    alpha = image.getchannel("A")
+    header = struct.pack("<IiiHHIIiiII", 40, w, h * 2, 1, bits, 0, 0, 0, 0, 256 if bits == 8 else 0, 0)
+    mask_row = ((w + 31) // 32) * 4
+    and_mask = bytearray()
+    for y in reversed(range(h)):
+        row = bytearray(mask_row)
+        for x in range(w):
+            if alpha.getpixel((x, y)) < 128:
+                row[x // 8] |= 0x80 >> (x % 8)
+        and_mask += row
+    if bits == 32:
+        pixels = bytearray()
+        for y in reversed(range(h)):
+            for x in range(w):
+                r, g, b, a = image.getpixel((x, y))
+                pixels += bytes((b, g, r, a))
+        return header + bytes(pixels) + bytes(and_mask)
+    # 8 bits: opaque pixels quantised to a palette; transparent ones point at black, hidden by the AND mask.
+    solid = Image.new("RGB", (w, h), (0, 0, 0))
+    solid.paste(image.convert("RGB"), (0, 0), alpha.point(lambda v: 255 if v >= 128 else 0))
+    indexed = solid.quantize(colors=255, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE)
+    palette = indexed.getpalette()[: 3 * 256]
+    palette += [0] * (3 * 256 - len(palette))
+    table = bytearray()
+    for i in range(256):
+        r, g, b = palette[3 * i: 3 * i + 3]
+        table += bytes((b, g, r, 0))
+    row_bytes = ((w * 8 + 31) // 32) * 4
+    pixels = bytearray()
+    for y in reversed(range(h)):
+        row = bytearray(row_bytes)
+        for x in range(w):
+            row[x] = indexed.getpixel((x, y))
+        pixels += row
+    return header + bytes(table) + bytes(pixels) + bytes(and_mask)
+
+
+def write_icon(image):
+    entries = [dib(image, 8), dib(image, 32)]
+    out = struct.pack("<HHH", 0, 1, len(entries))
+    offset = 6 + 16 * len(entries)
+    for data, bits in zip(entries, (8, 32)):
+        out += struct.pack("<BBBBHHII", 48, 48, 0, 0, 1, bits, len(data), offset)
+        offset += len(data)
+    ICON.mkdir(parents=True, exist_ok=True)
+    (ICON / "zolt.ico").write_bytes(out + b"".join(entries))
+
+
+# ---------------------------------------------------------------------------------------------------------------
+
+
+def main():
+    main_img = main_face()
+    save_jpeg(main_img, "Frmmain/Form.jpg")
+    save_jpeg(splash(), "Frmhead/Form.jpg")
+    save_jpeg(credits(), "Frmabout/Picture1.jpg")
+
+    key = (35, 25)
+    for digit in "0123456789":
+        normal = face(key, "blue", KEY_CORNER)
+        draw_digit(normal, digit, "white")
+        save_jpeg(normal, f"Frmmain/Pic{digit}.jpg")
+        pressed = face(key, "amber", KEY_CORNER)
+        draw_digit(pressed, digit, "black")
+        save_jpeg(pressed, f"Frmmain/fsPic{digit}.jpg")
+
+    for name, style, look in (("Picxsd", "blue", "white"), ("fsPicxsd", "amber", "black")):
+        img = face(key, style, KEY_CORNER)
+        draw_point(img, look)
+        save_jpeg(img, f"Frmmain/{name}.jpg")
+    for name, style, look in (("Piczf", "blue", "white"), ("fsPiczf", "amber", "black")):
+        img = face(key, style, KEY_CORNER)
+        draw_plus_minus(img, look)
+        save_jpeg(img, f"Frmmain/{name}.jpg")
+
+    signs = (("Picjs", "plus"), ("Picjq", "minus"), ("Piccy", "times"), ("Picc", "divide"), ("Picdy", "equals"))
+    for name, kind in signs:
+        img = face(key, "blue", KEY_CORNER)
+        draw_sign(img, kind, "red")
+        save_jpeg(img, f"Frmmain/{name}.jpg")
+    for name, text, look in (("Picpf", "平方", "red"), ("Pickf", "开方", "red"), ("Picql", "清零", "white")):
+        img = face(key, "blue", KEY_CORNER)
+        draw_caption(img, text, look, 13)
+        save_jpeg(img, f"Frmmain/{name}.jpg")
+
+    switch_bg = key_background(main_img, SWITCH_KEY)
+    for name, style, look in (("Picjj", "green", "white on green"), ("fsPicjj", "dark blue", "white on pale")):
+        img = face(SWITCH_KEY[2:], style, switch_bg)
+        draw_caption(img, "简", look, 16)
+        save_jpeg(img, f"Frmmain/{name}.jpg")
+    save_jpeg(exit_key(key_background(main_img, EXIT_KEY)), "Frmmain/Picend.jpg")
+
+    small = (25, 18)
+    for name, kind in signs:
+        img = face(small, "blue", KEY_CORNER)
+        draw_sign(img, kind, "red")
+        save_jpeg(img, f"jjjm/{name}.jpg")
+        img = face(small, "amber", KEY_CORNER)
+        draw_sign(img, kind, "black")
+        save_jpeg(img, f"jjjm/fs{name}.jpg")
+    for name, style, look in (("biaozhun", "teal", "white on teal"), ("biaozhunfs", "orange", "black")):
+        img = face(small, style, "#404040")
+        draw_caption(img, "标", look, 14)
+        save_jpeg(img, f"jjjm/{name}.jpg")
+
+    icon = icon_image(48)
+    write_icon(icon)
+    icon.save(ICON / "zolt-48.png")
+    icon_image(256).save(ICON / "zolt-256.png")
+
+
+if __name__ == "__main__":
+    main()
