@@ -307,7 +307,7 @@ DISPLAY = (11, 66, 156, 27)
 KEY_COLUMNS = (11, 52, 92, 133)
 KEY_ROWS = (105, 137, 169, 201, 233)
 KEY_BOX = (37, 27)
-STRIP_Y = 280                      # the bevelled strip near the bottom
+STRIP_Y = 292                      # the bevelled strip near the bottom
 EXIT_KEY = (128, 0, 45, 18)
 SWITCH_KEY = (138, 29, 25, 23)
 
@@ -367,6 +367,8 @@ def main_face():
     for dy_, colour in ((0, "#2C3242"), (1, "#3A4154"), (2, "#8A93AB"), (3, "#6A738C")):
         fill(canvas, rgb(colour), rounded_mask((W, H), (sx0 * S, (STRIP_Y + dy_) * S, (sx1 + 1) * S - 1,
                                                        (STRIP_Y + dy_ + 1) * S - 1), 0))
+    # Below the strip the panel turns a shade darker, a chin under the keys.
+    fill(canvas, (0, 0, 0), ImageChops.multiply(panel_mask, alpha_ramp((W, H), 40, 80, (STRIP_Y + 4) * S, H)))
     face_img = down(canvas)
 
     # The wordmark, grey on the frame's top left.
@@ -499,23 +501,36 @@ def splash():
 # The credits picture of the about window
 
 
+def slanted_mask(text, face, size, slant=0.22):
+    """Text leaning forward, drawn large, sheared and averaged down so its edges stay smooth."""
+    big, _ = text_mask(text, face, size * S)
+    shift = round(big.height * slant)
+    wide = Image.new("L", (big.width + shift, big.height), 0)
+    wide.paste(big, (shift, 0))
+    sheared = wide.transform(wide.size, Image.AFFINE, (1, slant, 0, 0, 1, 0), Image.BICUBIC)
+    sheared = sheared.crop(sheared.getbbox())
+    return sheared.resize((sheared.width // S, sheared.height // S), Image.BOX)
+
+
 def credits():
     w, h = 184, 93
     bg = rgb("#CFCFCF")
     art = Image.new("RGB", (w, h), bg)
-    mark, _ = text_mask("Zolt", WORDMARK_FONT, 54)
-    x, y = (w - mark.width) // 2, 10
+    mark = slanted_mask("Zolt", WORDMARK_FONT, 54)
+    x, y = (w - mark.width) // 2, 8
     stamp(art, mark, (x + 1, y + 1), rgb("#F2F2F2"))          # pressed-in look: light below right
     stamp(art, mark, (x - 1, y - 1), rgb("#A8A8A8"), 0.7)
     stamp(art, mark, (x, y), rgb("#5F5F5F"))
-    # A rule under the lettering, then the contact line.
+    # A rule under the lettering that thins out to the right, then the contact line.
     line_y = y + mark.height + 6
     rule = Image.new("L", (w, h), 0)
-    ImageDraw.Draw(rule).line((24, line_y, w - 25, line_y), fill=255)
-    stamp(art, rule, (0, 0), rgb("#8F8F8F"))
-    stamp(art, rule, (0, 1), rgb("#E6E6E6"))
+    ImageDraw.Draw(rule).line((16, line_y, w - 17, line_y), fill=255)
+    fade = Image.linear_gradient("L").rotate(90).resize((w, h)).point(lambda v: 255 - v * 3 // 4)
+    rule_dark = ImageChops.multiply(rule, fade)
+    stamp(art, rule_dark, (0, 0), rgb("#5F5F5F"))
+    stamp(art, ImageChops.multiply(rule, fade), (0, 1), rgb("#EDEDED"))
     contact, _ = text_mask("联系：hello@zolt.example", CJK_SANS_REGULAR, 11)
-    stamp(art, contact, ((w - contact.width) // 2, line_y + 5), rgb("#5F5F5F"))
+    stamp(art, contact, ((w - contact.width) // 2, line_y + 6), rgb("#5F5F5F"))
     return art
 
 
