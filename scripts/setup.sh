@@ -8,6 +8,8 @@ packages=(
     libgtest-dev
     qt6-base-dev qt6-qpa-plugins libgl-dev
     xvfb xauth dbus-daemon x11-utils imagemagick
+    # redrawing the art and the font subsets (tools/); the build uses their committed output
+    python3-pil python3-fonttools fonts-dejavu-core fonts-noto-cjk fonts-urw-base35 fonts-gfs-didot
 )
 
 missing=()
