@@ -337,8 +337,9 @@ def main_face():
                                                       (b0 + 9) * S), 8 * S),
                                 alpha_ramp((W, H), 70, 10, inner[1] + S, (b0 + 9) * S))
     fill(canvas, (255, 255, 255), gloss)
-    # A soft transition from the band's black foot into the slate panel.
+    # The band ends on a one-pixel light edge, then shades softly into the slate panel.
     fill(canvas, (0, 0, 0), ImageChops.multiply(panel_mask, alpha_ramp((W, H), 150, 0, b1 * S, (b1 + 5) * S)))
+    fill(canvas, rgb("#8690AA"), ImageChops.multiply(panel_mask, alpha_ramp((W, H), 200, 200, b1 * S, (b1 + 1) * S)))
 
     # The display field sits in a sunken well.
     dx, dy, dw, dh = DISPLAY
