@@ -42,10 +42,10 @@ def mix(a, b, t):
     return tuple(round(x + (y - x) * t) for x, y in zip(a, b))
 
 
-def font(spec, size):
-    if isinstance(spec, tuple):
-        return ImageFont.truetype(spec[0], size, index=spec[1])
-    return ImageFont.truetype(spec, size)
+def font(face, size):
+    if isinstance(face, tuple):
+        return ImageFont.truetype(face[0], size, index=face[1])
+    return ImageFont.truetype(face, size)
 
 
 def save_jpeg(image, relative):
@@ -227,8 +227,8 @@ def draw_point(canvas, look, size=17):
     ink(canvas, big.resize((w, h), Image.BOX), (0, 0), look)
 
 
-def draw_caption(canvas, text, look, size, face_spec=CJK_SANS_BOLD, nudge=(0, 0)):
-    mask, _ = text_mask(text, face_spec, size)
+def draw_caption(canvas, text, look, size, face=CJK_SANS_BOLD, nudge=(0, 0)):
+    mask, _ = text_mask(text, face, size)
     ink(canvas, mask, centred(canvas.size, mask.size, nudge), look)
 
 
