@@ -1,0 +1,224 @@
+#include "platform/form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QPainter>
+
+#include <typeinfo>
+
+#include "platform/pictures.h"
+#include "platform/ports.h"
+#include "platform/twips.h"
+#include "platform/widgets.h"
+
+namespace zolt {
+
+namespace {
+
+int loadedForms = 0;
+
+// Runs once the handler that unloaded the last window has returned; a handler that unloads one window
+// and shows another in its place never ends the program.
+void checkLastWindowLater() {
+    QMetaObject::invokeMethod(
+        qApp,
+        [] {
+            if (loadedForms == 0 && systemPorts().lastWindowUnloaded) systemPorts().lastWindowUnloaded();
+        },
+        Qt::QueuedConnection);
+}
+
+}  // namespace
+
+FormWidget::FormWidget(Form& form) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), form_(&form) {
+    setObjectName(form.name());
+    setFocusPolicy(Qt::NoFocus);
+    const FormLayout& layout = form.layout();
+    if (layout.backColor != nullptr) {
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, QColor::fromString(QLatin1StringView(layout.backColor)));
+        setPalette(palette);
+    }
+}
+
+void FormWidget::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    update();
+}
+
+void FormWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    if (!picture_.isNull()) painter.drawPixmap(0, 0, picture_);
+}
+
+void FormWidget::closeEvent(QCloseEvent* event) {
+    // Closed by the platform's own means (a system key): the window is unloaded like any other.
+    event->ignore();
+    if (form_ != nullptr) form_->unload();
+}
+
+Form::Form(const FormLayout& layout) : layout_(layout) {
+    for (const ControlLayout& control : layout.controls) {
+        switch (control.kind) {
+            case ControlKind::PictureBox:
+                controls_.push_back(std::make_unique<PictureBox>(*this, control));
+                break;
+            case ControlKind::Label: controls_.push_back(std::make_unique<Label>(*this, control)); break;
+            case ControlKind::TextBox: controls_.push_back(std::make_unique<TextBox>(*this, control)); break;
+            case ControlKind::Timer: timers_.push_back(std::make_unique<Timer>(control)); break;
+        }
+    }
+}
+
+Form::~Form() {
+    if (widget_ == nullptr) return;
+    for (auto& control : controls_) control->detach();
+    for (auto& timer : timers_) timer->detach();
+    --loadedForms;
+    delete widget_;
+}
+
+int Form::loadedCount() {
+    return loadedForms;
+}
+
+QWidget* Form::widget() const {
+    return widget_;
+}
+
+void Form::load() {
+    if (widget_ != nullptr) return;
+    QApplication::setQuitOnLastWindowClosed(false);  // the layer ends the program itself
+
+    left_ = static_cast<float>(layout_.left);
+    top_ = static_cast<float>(layout_.top);
+    width_ = static_cast<float>(layout_.width);
+    height_ = static_cast<float>(layout_.height);
+    currentX_ = currentY_ = 0;
+    caption_ = QString::fromUtf8(layout_.caption);
+    picture_ = resourcePicture(layout_.picture);
+    icon_ = resourceIcon(layout_.icon);
+
+    auto* widget = new FormWidget(*this);
+    widget->setWindowTitle(caption_);
+    widget->setWindowIcon(icon_);
+    widget->setPicture(picture_);
+    new MouseRouter(widget, this, *this, false);
+    widget_ = widget;
+    place();
+    for (auto& control : controls_) control->attach(widget);
+    for (auto& timer : timers_) timer->attach(widget);
+    ++loadedForms;
+    if (onLoad) onLoad();
+}
+
+void Form::show() {
+    load();
+    if (widget_ == nullptr) return;  // the load step unloaded it again
+    widget_->show();
+    widget_->raise();
+    widget_->activateWindow();
+    TextBox* first = nullptr;
+    for (auto& control : controls_) {
+        auto* box = dynamic_cast<TextBox*>(control.get());
+        if (box != nullptr && (first == nullptr || box->tabIndex() < first->tabIndex())) first = box;
+    }
+    if (first != nullptr) first->setFocus();
+}
+
+void Form::unload() {
+    if (widget_ == nullptr) return;
+    FormWidget* widget = widget_;
+    // From here on the window counts as unloaded, and late events of its widgets reach no handler.
+    widget_ = nullptr;
+    widget->detach();
+    for (auto& control : controls_) control->detach();
+    for (auto& timer : timers_) timer->detach();
+    if (auto* router = widget->findChild<MouseRouter*>(QString(), Qt::FindDirectChildrenOnly))
+        router->detach();
+    widget->hide();
+    // The unload may run inside an event handler of this very widget: delete it once that has returned.
+    widget->deleteLater();
+    --loadedForms;
+    if (loadedForms == 0) checkLastWindowLater();
+}
+
+void Form::place() {
+    if (widget_ == nullptr) return;
+    widget_->setGeometry(pixelsFromTwips(left_), pixelsFromTwips(top_), pixelsFromTwips(width_),
+                         pixelsFromTwips(height_));
+}
+
+void Form::setLeft(float twips) {
+    left_ = twips;
+    if (widget_ != nullptr) widget_->move(pixelsFromTwips(left_), pixelsFromTwips(top_));
+}
+
+void Form::setTop(float twips) {
+    top_ = twips;
+    if (widget_ != nullptr) widget_->move(pixelsFromTwips(left_), pixelsFromTwips(top_));
+}
+
+void Form::setWidth(float twips) {
+    width_ = twips;
+    if (widget_ != nullptr) widget_->resize(pixelsFromTwips(width_), pixelsFromTwips(height_));
+}
+
+void Form::setHeight(float twips) {
+    height_ = twips;
+    if (widget_ != nullptr) widget_->resize(pixelsFromTwips(width_), pixelsFromTwips(height_));
+}
+
+void Form::setCaption(const QString& caption) {
+    caption_ = caption;
+    if (widget_ != nullptr) widget_->setWindowTitle(caption_);
+}
+
+void Form::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    if (widget_ != nullptr) widget_->setPicture(picture_);
+}
+
+void Form::setIcon(const QIcon& icon) {
+    icon_ = icon;
+    if (widget_ != nullptr) widget_->setWindowIcon(icon_);
+}
+
+Control* Form::find(std::string_view name) const {
+    for (const auto& control : controls_) {
+        if (name == control->layout().name) return control.get();
+    }
+    return nullptr;
+}
+
+namespace {
+
+template <typename T>
+T& found(T* control, const Form& form, std::string_view name) {
+    if (control == nullptr) {
+        qFatal("%s has no %s named %.*s", qPrintable(form.name()), typeid(T).name(), int(name.size()),
+               name.data());
+    }
+    return *control;
+}
+
+}  // namespace
+
+PictureBox& Form::pictureBox(std::string_view name) const {
+    return found(dynamic_cast<PictureBox*>(find(name)), *this, name);
+}
+Label& Form::label(std::string_view name) const {
+    return found(dynamic_cast<Label*>(find(name)), *this, name);
+}
+TextBox& Form::textBox(std::string_view name) const {
+    return found(dynamic_cast<TextBox*>(find(name)), *this, name);
+}
+Timer& Form::timer(std::string_view name) const {
+    for (const auto& timer : timers_) {
+        if (name == timer->layout_.name) return *timer;
+    }
+    return found<Timer>(nullptr, *this, name);
+}
+
+}  // namespace zolt

@@ -1,0 +1,91 @@
+#pragma once
+// A window without border or title bar, built from its layout. The window object exists once and lives
+// for the whole run; load() builds its on-screen window and controls, unload() destroys them, and every
+// later load starts again from the layout.
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+#include "platform/controls.h"
+#include "platform/layout.h"
+#include "platform/mouse.h"
+#include "platform/timer.h"
+
+class QWidget;
+
+namespace zolt {
+
+class FormWidget;
+
+class Form : public MouseTarget {
+public:
+    explicit Form(const FormLayout& layout);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    QString name() const { return QString::fromUtf8(layout_.name); }
+    const FormLayout& layout() const { return layout_; }
+
+    void load();    // nothing when loaded already; runs onLoad last
+    void show();    // loads when not loaded, then shows modeless, without owner, focus on the first tab stop
+    void unload();  // may be called from the window's own handlers
+    bool isLoaded() const { return widget_ != nullptr; }
+    QWidget* widget() const;  // null while not loaded
+
+    // Windows loaded now, of all forms.
+    static int loadedCount();
+
+    // Position and size in twips. The window sits at the pixel truncation of what was set; the value
+    // itself is kept, so that repeated drag steps do not lose the fractions.
+    float left() const { return left_; }
+    void setLeft(float twips);
+    float top() const { return top_; }
+    void setTop(float twips);
+    float width() const { return width_; }
+    void setWidth(float twips);
+    float height() const { return height_; }
+    void setHeight(float twips);
+    float currentX() const { return currentX_; }
+    void setCurrentX(float twips) { currentX_ = twips; }
+    float currentY() const { return currentY_; }
+    void setCurrentY(float twips) { currentY_ = twips; }
+
+    QString caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    const QPixmap& picture() const { return picture_; }
+    void setPicture(const QPixmap& picture);
+    const QIcon& icon() const { return icon_; }
+    void setIcon(const QIcon& icon);
+
+    // The controls by the names of the layout; a name that is not there is a programming error.
+    PictureBox& pictureBox(std::string_view name) const;
+    Label& label(std::string_view name) const;
+    TextBox& textBox(std::string_view name) const;
+    Timer& timer(std::string_view name) const;
+
+    std::function<void()> onLoad;
+
+private:
+    friend class FormWidget;
+    friend class MouseRouter;
+    Control* find(std::string_view name) const;
+    void place();
+
+    const FormLayout& layout_;
+    std::vector<std::unique_ptr<Control>> controls_;
+    std::vector<std::unique_ptr<Timer>> timers_;
+    FormWidget* widget_ = nullptr;
+
+    float left_ = 0, top_ = 0, width_ = 0, height_ = 0, currentX_ = 0, currentY_ = 0;
+    QString caption_;
+    QPixmap picture_;
+    QIcon icon_;
+};
+
+}  // namespace zolt

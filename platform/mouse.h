@@ -1,0 +1,33 @@
+#pragma once
+// Mouse events as the windows' handlers take them.
+
+#include <functional>
+
+namespace zolt {
+
+enum MouseButton : int { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
+enum ShiftState : int { kShiftMask = 1, kCtrlMask = 2, kAltMask = 4 };
+
+struct MouseArgs {
+    int button;  // MouseDown/MouseUp: the button; MouseMove: every button held
+    int shift;
+    float x;  // twips from the top left corner of the control or window that takes the event
+    float y;
+};
+
+// Anything that takes mouse events: the window itself and each of its visible controls. The control that
+// took a press keeps the pointer until the release; Click follows MouseUp when the left button was
+// released over that control.
+class MouseTarget {
+public:
+    std::function<void(const MouseArgs&)> onMouseDown;
+    std::function<void(const MouseArgs&)> onMouseMove;
+    std::function<void(const MouseArgs&)> onMouseUp;
+    std::function<void()> onClick;
+
+protected:
+    MouseTarget() = default;
+    ~MouseTarget() = default;
+};
+
+}  // namespace zolt

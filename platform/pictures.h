@@ -1,0 +1,13 @@
+#pragma once
+// The program's pictures, built in as resources and decoded on first use only.
+
+#include <QIcon>
+#include <QPixmap>
+
+namespace zolt {
+
+// The decoded picture of a resource path; later calls share the same picture. Null for a null path.
+QPixmap resourcePicture(const char* path);
+QIcon resourceIcon(const char* path);
+
+}  // namespace zolt

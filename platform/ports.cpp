@@ -1,0 +1,99 @@
+#include "platform/ports.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace zolt {
+
+void QtMessageBox::showMessage(const QString& text, const QString& title) {
+    QMessageBox box;
+    box.setIcon(QMessageBox::NoIcon);
+    box.setWindowTitle(title);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+namespace {
+
+QString findProgram(const QString& name) {
+    const QFileInfo file(name);
+    if (file.isAbsolute() || name.contains(u'/'))
+        return file.isFile() && file.isExecutable() ? name : QString();
+    return QStandardPaths::findExecutable(name);
+}
+
+}  // namespace
+
+bool QtProgramStart::startProgram(const QString& commandLine, int /*windowStyle*/) {
+    const QString line = commandLine.trimmed();
+    if (line.isEmpty()) return false;
+    QString program;
+    QString rest;
+    if (line.startsWith(u'"')) {
+        const qsizetype end = line.indexOf(u'"', 1);
+        if (end < 0) return false;
+        program = findProgram(line.mid(1, end - 1));
+        rest = line.mid(end + 1);
+    } else {
+        // Like the original platform: try the name up to each blank in turn, shortest first.
+        qsizetype blank = -1;
+        do {
+            blank = line.indexOf(u' ', blank + 1);
+            program = findProgram(blank < 0 ? line : line.left(blank));
+            rest = blank < 0 ? QString() : line.mid(blank + 1);
+        } while (program.isEmpty() && blank >= 0);
+    }
+    if (program.isEmpty()) return false;
+    return QProcess::startDetached(program, QProcess::splitCommand(rest));
+}
+
+namespace {
+
+QtMessageBox qtMessageBox;
+QtProgramStart qtProgramStart;
+
+SystemPorts& current() {
+    static SystemPorts ports{
+        &qtMessageBox,
+        &qtProgramStart,
+        [] {
+            std::fflush(nullptr);
+            std::_Exit(EXIT_SUCCESS);
+        },
+        [] { QCoreApplication::quit(); },
+    };
+    return ports;
+}
+
+}  // namespace
+
+SystemPorts& systemPorts() {
+    return current();
+}
+
+ScopedSystemPorts::ScopedSystemPorts(SystemPorts ports) : saved_(current()) {
+    current() = std::move(ports);
+}
+ScopedSystemPorts::~ScopedSystemPorts() {
+    current() = std::move(saved_);
+}
+
+void showMessage(const QString& text, const QString& title) {
+    current().messageBox->showMessage(text, title);
+}
+bool startProgram(const QString& commandLine, int windowStyle) {
+    return current().programStart->startProgram(commandLine, windowStyle);
+}
+void endProgram() {
+    current().endNow();
+}
+
+}  // namespace zolt

@@ -1,0 +1,228 @@
+// A window's life: built from its layout at each load, destroyed at unload, and the program's end when
+// the last window goes. Also the pictures and the timers that live with a loaded window.
+
+#include <QLineEdit>
+#include <QTimer>
+#include <QtTest>
+
+#include "platform/form.h"
+#include "platform/pictures.h"
+#include "tests/platform/test_window.h"
+
+using namespace zolt;
+using namespace zolt::testing;
+
+namespace {
+
+QPixmap filled(QSize size, QColor color) {
+    QPixmap picture(size);
+    picture.fill(color);
+    return picture;
+}
+
+QColor pixelAt(QWidget* widget, QPoint at) {
+    return widget->grab().toImage().pixelColor(at);
+}
+
+}  // namespace
+
+class FormTest : public QObject {
+    Q_OBJECT
+
+private:
+    Recorder recorder_;
+
+private slots:
+    void cleanup() {
+        QTest::qWait(0);  // the queued end-of-program check of a test runs before the next test
+        recorder_.log.clear();
+    }
+
+    // Twips become pixels by dropping the fraction; names, texts and colours come from the layout.
+    void loadBuildsFromTheLayout() {
+        Form form(kTestWindow);
+        QVERIFY(form.widget() == nullptr);
+        form.load();
+        QWidget* window = form.widget();
+        QCOMPARE(window->objectName(), QString("Test"));
+        QCOMPARE(window->windowTitle(), QString("测试"));
+        QCOMPARE(window->geometry(), QRect(60, 40, 300, 200));
+        QVERIFY(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+        QVERIFY(window->isWindow() && window->parentWidget() == nullptr);
+        QCOMPARE(form.pictureBox("key").widget()->geometry(), QRect(100, 100, 37, 27));
+        QCOMPARE(form.pictureBox("key").widget()->toolTip(), QString("a key"));
+        QCOMPARE(window->findChild<QWidget*>("key"), form.pictureBox("key").widget());
+        QCOMPARE(form.label("link").caption(), QString("链接"));
+        QCOMPARE(form.label("link").foreColor(), QColor(0xFF, 0x80, 0x00));
+        QCOMPARE(form.pictureBox("key").widget()->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(form.label("link").widget()->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(form.textBox("field").maxLength(), 5);
+        QVERIFY(static_cast<QLineEdit*>(form.textBox("field").widget())->isReadOnly());
+        QCOMPARE(form.timer("tick").interval(), 1500);
+        QVERIFY(!QApplication::quitOnLastWindowClosed());
+    }
+
+    // Unloading destroys the window and its controls at once as far as anyone can tell; the window object
+    // keeps its handlers, and the next load starts from the layout again.
+    void unloadAndLoadAgain() {
+        Form form(kTestWindow);
+        int clicks = 0;
+        form.label("link").onClick = [&] { ++clicks; };
+        form.show();
+        QPointer<QWidget> first = form.widget();
+        form.setLeft(2000);
+        form.setWidth(3000);
+        form.setCurrentX(450);
+        form.label("link").setForeColor(Qt::white);
+        form.textBox("field").setText("123");
+        form.pictureBox("key").setPicture(filled({5, 5}, Qt::red));
+
+        form.unload();
+        QVERIFY(!form.isLoaded());
+        QCOMPARE(Form::loadedCount(), 0);
+        QVERIFY(form.label("link").widget() == nullptr);
+        QTRY_VERIFY(first.isNull());
+
+        form.show();
+        QCOMPARE(form.widget()->geometry(), QRect(60, 40, 300, 200));
+        QCOMPARE(form.left(), 900.f);
+        QCOMPARE(form.currentX(), 0.f);
+        QCOMPARE(form.label("link").foreColor(), QColor(0xFF, 0x80, 0x00));
+        QCOMPARE(form.textBox("field").text(), QString());
+        QVERIFY(form.pictureBox("key").picture().isNull());
+        QVERIFY(form.textBox("field").hasFocus() || !QGuiApplication::focusWindow());
+        QTest::mouseClick(form.label("link").widget(), Qt::LeftButton);
+        QCOMPARE(clicks, 1);
+    }
+
+    // Showing a shown window neither builds a second one nor restarts its timer.
+    void showWhileLoaded() {
+        Form form(kTestWindow);
+        int loads = 0;
+        form.onLoad = [&] { ++loads; };
+        form.show();
+        QWidget* window = form.widget();
+        auto* timer = window->findChild<QTimer*>("tick");
+        QTest::qWait(20);
+        const int remaining = timer->remainingTime();
+        form.show();
+        QCOMPARE(form.widget(), window);
+        QCOMPARE(loads, 1);
+        QCOMPARE(Form::loadedCount(), 1);
+        QVERIFY(timer->remainingTime() <= remaining);
+    }
+
+    // The program ends when its last window is unloaded, after the handler that did it, and not in the
+    // moment between unloading one window and showing the next.
+    void programEndsWithItsLastWindow() {
+        Form first(kTestWindow);
+        Form second(kOtherWindow);
+        first.show();
+        first.label("link").onClick = [&] {
+            first.unload();
+            second.show();
+        };
+        QTest::mouseClick(first.label("link").widget(), Qt::LeftButton);
+        QTest::qWait(0);
+        QVERIFY(recorder_.log.isEmpty());
+        QVERIFY(second.isLoaded());
+
+        second.unload();
+        QVERIFY(recorder_.log.isEmpty());  // not inside the unloading handler
+        QTest::qWait(0);
+        QCOMPARE(recorder_.log, QStringList{"last window unloaded"});
+    }
+
+    // A window closed by the platform's own means is unloaded like any other.
+    void closedByThePlatform() {
+        Form form(kTestWindow);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.widget()));
+        QVERIFY(!form.widget()->close());
+        QVERIFY(!form.isLoaded());
+        QTest::qWait(0);
+        QCOMPARE(recorder_.log, QStringList{"last window unloaded"});
+    }
+
+    // A picture is shown unscaled from the inner corner and clipped; assigning it shares it, so the
+    // exchange through a holder moves the very same pictures.
+    void picturesAreSharedAndShownUnscaled() {
+        Form form(kTestWindow);
+        form.show();
+        PictureBox& key = form.pictureBox("key");      // 37 x 27 with border
+        PictureBox& plain = form.pictureBox("plain");  // 40 x 40 without
+        PictureBox& holder = form.pictureBox("holder");
+        QPixmap large(60, 60);
+        large.fill(Qt::green);
+        key.setPicture(filled({35, 25}, Qt::blue));
+        plain.setPicture(large);
+        QCOMPARE(pixelAt(key.widget(), {0, 0}), QColor(Qt::black));  // the flat border
+        QCOMPARE(pixelAt(key.widget(), {1, 1}), QColor(Qt::blue));
+        QCOMPARE(pixelAt(key.widget(), {35, 25}), QColor(Qt::blue));
+        QCOMPARE(pixelAt(plain.widget(), {0, 0}), QColor(Qt::green));
+        QCOMPARE(plain.widget()->grab().size(), QSize(40, 40));
+
+        const qint64 keyFace = key.picture().cacheKey();
+        const qint64 plainFace = plain.picture().cacheKey();
+        holder.setPicture(key.picture());
+        key.setPicture(plain.picture());
+        plain.setPicture(holder.picture());
+        QCOMPARE(key.picture().cacheKey(), plainFace);
+        QCOMPARE(plain.picture().cacheKey(), keyFace);
+        QCOMPARE(holder.picture().cacheKey(), keyFace);
+        QCOMPARE(pixelAt(key.widget(), {1, 1}), QColor(Qt::green));
+
+        // A resource picture is decoded once; every later holder shares it.
+        QCOMPARE(resourcePicture(":/qt-project.org/styles/commonstyle/images/up-16.png").cacheKey(),
+                 resourcePicture(":/qt-project.org/styles/commonstyle/images/up-16.png").cacheKey());
+    }
+
+    // Labels are transparent: around the letters the window's colour shows.
+    void labelsAreTransparent() {
+        Form form(kTestWindow);
+        form.show();
+        const QImage window = form.widget()->grab().toImage();
+        QCOMPARE(window.pixelColor(58, 25), QColor(0x10, 0x20, 0x30));  // inside the label's box
+        QCOMPARE(window.pixelColor(250, 180), QColor(0x10, 0x20, 0x30));
+    }
+
+    // A timer ticks while its window is loaded and dies with it.
+    void timerLivesWithItsWindow() {
+        Form form(kTestWindow);
+        Timer& tick = form.timer("tick");
+        int ticks = 0;
+        tick.onTimer = [&] { ++ticks; };
+        tick.fire();
+        QCOMPARE(ticks, 0);  // not loaded
+
+        form.show();
+        QVERIFY(tick.isRunning());
+        QCOMPARE(form.widget()->findChild<QTimer*>("tick")->interval(), 1500);
+        tick.fire();
+        QCOMPARE(ticks, 1);
+        tick.setInterval(1);  // the real clock reaches the handler too
+        QTRY_VERIFY(ticks > 1);
+
+        tick.onTimer = [&] {
+            ++ticks;
+            form.unload();  // the about window closes itself from its tick
+        };
+        ticks = 0;
+        QTRY_COMPARE(ticks, 1);
+        QVERIFY(!tick.isRunning());
+        QTest::qWait(20);
+        tick.fire();
+        QCOMPARE(ticks, 1);
+    }
+
+    void outsideEffectsGoThroughThePorts() {
+        showMessage("除数不能为零", "Zolt计算器");
+        QVERIFY(startProgram("hh.exe help.chm", 2));
+        endProgram();
+        QCOMPARE(recorder_.log,
+                 (QStringList{"message Zolt计算器: 除数不能为零", "start hh.exe help.chm 2", "end now"}));
+    }
+};
+
+QTEST_MAIN(FormTest)
+#include "form_test.moc"

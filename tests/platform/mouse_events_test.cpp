@@ -1,0 +1,158 @@
+// Mouse events as the windows' handlers see them, delivered through the window system as a user's would be.
+
+#define QTEST_QPA_MOUSE_HANDLING
+#include <QMouseEvent>
+#include <QtTest>
+
+#include "platform/form.h"
+#include "tests/platform/test_window.h"
+
+using namespace zolt;
+using namespace zolt::testing;
+
+class MouseEventsTest : public QObject {
+    Q_OBJECT
+
+private:
+    Recorder recorder_;
+    std::unique_ptr<Form> form_;
+    QStringList log_;
+
+    void record(MouseTarget& target, const QString& name) {
+        auto line = [this, name](const char* event, const MouseArgs& a) {
+            log_ << QStringLiteral("%1 %2 %3 %4 %5,%6")
+                        .arg(event, name)
+                        .arg(a.button)
+                        .arg(a.shift)
+                        .arg(a.x)
+                        .arg(a.y);
+        };
+        target.onMouseDown = [line](const MouseArgs& a) { line("down", a); };
+        target.onMouseMove = [line](const MouseArgs& a) { line("move", a); };
+        target.onMouseUp = [line](const MouseArgs& a) { line("up", a); };
+        target.onClick = [this, name] { log_ << "click " + name; };
+    }
+    QWidget* window() const { return form_->widget(); }
+    // The pointer comes to a point before it presses there.
+    void pointAt(QPoint at) {
+        QTest::mouseMove(window(), at);
+        log_.clear();
+    }
+
+private slots:
+    void init() {
+        form_ = std::make_unique<Form>(kTestWindow);
+        record(*form_, "Test");
+        record(form_->pictureBox("key"), "key");
+        record(form_->label("link"), "link");
+        record(form_->textBox("field"), "field");
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        log_.clear();
+    }
+    void cleanup() { form_.reset(); }
+
+    // Press and release at one point of each kind of control and of the window's background: the events
+    // go to that one target, positions in twips from its own corner.
+    void pressReleaseClick_data() {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("picture box") << QPoint(105, 103)
+                                     << QStringList{"down key 1 0 75,45", "up key 1 0 75,45", "click key"};
+        QTest::newRow("label") << QPoint(12, 11)
+                               << QStringList{"down link 1 0 30,15", "up link 1 0 30,15", "click link"};
+        QTest::newRow("text box") << QPoint(20, 60)
+                                  << QStringList{"down field 1 0 150,150", "up field 1 0 150,150",
+                                                 "click field"};
+        QTest::newRow("window background")
+            << QPoint(250, 180)
+            << QStringList{"down Test 1 0 3750,2700", "up Test 1 0 3750,2700", "click Test"};
+    }
+    void pressReleaseClick() {
+        QFETCH(QPoint, at);
+        QFETCH(QStringList, expected);
+        pointAt(at);
+        QTest::mouseClick(window(), Qt::LeftButton, {}, at);
+        QCOMPARE(log_, expected);
+    }
+
+    // The control that took the press keeps the pointer until the release; Click needs a left-button
+    // release over that control.
+    void captureAndClick_data() {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QPoint>("releaseAt");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("left, released over the label")
+            << Qt::LeftButton << Qt::KeyboardModifiers() << QPoint(40, 15)
+            << QStringList{"down link 1 0 30,15", "move link 1 0 450,75", "up link 1 0 450,75", "click link"};
+        QTest::newRow("left, released over the window")
+            << Qt::LeftButton << Qt::KeyboardModifiers() << QPoint(200, 120)
+            << QStringList{"down link 1 0 30,15", "move link 1 0 2850,1650", "up link 1 0 2850,1650"};
+        QTest::newRow("left, released outside the window")
+            << Qt::LeftButton << Qt::KeyboardModifiers() << QPoint(-20, -30)
+            << QStringList{"down link 1 0 30,15", "move link 1 0 -450,-600", "up link 1 0 -450,-600"};
+        QTest::newRow("right with shift and ctrl, released over the label")
+            << Qt::RightButton << Qt::KeyboardModifiers(Qt::ShiftModifier | Qt::ControlModifier)
+            << QPoint(40, 15)
+            << QStringList{"down link 2 3 30,15", "move link 2 0 450,75", "up link 2 3 450,75"};
+    }
+    void captureAndClick() {
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QPoint, releaseAt);
+        QFETCH(QStringList, expected);
+        pointAt(QPoint(12, 11));
+        QTest::mousePress(window(), button, modifiers, QPoint(12, 11));
+        QTest::mouseMove(window(), releaseAt);
+        QTest::mouseRelease(window(), button, modifiers, releaseAt);
+        QCOMPARE(log_, expected);
+    }
+
+    // The second press of a double click is a press: every release has its press.
+    void doubleClickIsTwoPresses() {
+        pointAt(QPoint(105, 103));
+        QTest::mouseDClick(window(), Qt::LeftButton, {}, QPoint(105, 103));
+        QCOMPARE(log_, (QStringList{"down key 1 0 75,45", "up key 1 0 75,45", "click key",
+                                    "down key 1 0 75,45", "up key 1 0 75,45", "click key"}));
+    }
+
+    // Moves are reported without a button held, and a control without handlers still keeps its events
+    // from the window beneath.
+    void movesAndSilentControls() {
+        QTest::mouseMove(window(), QPoint(250, 180));
+        QTest::mouseMove(window(), QPoint(215, 20));  // over "plain", which has no handlers
+        QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(215, 20));
+        QCOMPARE(log_, QStringList{"move Test 0 0 3750,2700"});
+    }
+
+    // During a drag the window moves between events: an event's position is measured from where the
+    // window stands when the event is handled, not where it stood when the event was made.
+    void positionMeasuredWhenHandled() {
+        form_->setLeft(form_->left() + 150.5f);
+        QCOMPARE(form_->left(), 1050.5f);           // the value set is kept...
+        QCOMPARE(window()->pos(), QPoint(70, 40));  // ...and the window sits at its whole pixels
+        const QPointF global = QPointF(70, 40) + QPointF(20, 10);
+        QMouseEvent stale(QEvent::MouseMove, QPointF(30, 10), global, Qt::NoButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(window(), &stale);
+        QCOMPARE(log_, QStringList{"move Test 1 0 300,150"});
+    }
+
+    // A handler may unload its own window: nothing more is delivered, and the widget goes afterwards.
+    void handlerUnloadsItsWindow() {
+        QPointer<QWidget> gone = window();
+        form_->pictureBox("key").onMouseUp = [this](const MouseArgs&) {
+            log_ << "up key";
+            form_->unload();
+        };
+        pointAt(QPoint(105, 103));
+        QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(105, 103));
+        QCOMPARE(log_, (QStringList{"down key 1 0 75,45", "up key"}));
+        QVERIFY(!form_->isLoaded());
+        QTRY_VERIFY(gone.isNull());
+    }
+};
+
+QTEST_MAIN(MouseEventsTest)
+#include "mouse_events_test.moc"

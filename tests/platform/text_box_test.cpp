@@ -1,0 +1,163 @@
+// The one-line text box: writes cut to the limit, Change nested inside the write, typed characters
+// reported before the box acts on them, and the focus.
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QtTest>
+
+#include "platform/form.h"
+#include "tests/platform/test_window.h"
+
+using namespace zolt;
+using namespace zolt::testing;
+
+class TextBoxTest : public QObject {
+    Q_OBJECT
+
+private:
+    Recorder recorder_;
+    std::unique_ptr<Form> form_;
+    QStringList log_;
+
+    TextBox& field() const { return form_->textBox("field"); }  // holds at most 5 characters, locked
+    QLineEdit* edit() const { return static_cast<QLineEdit*>(field().widget()); }
+
+private slots:
+    void init() {
+        form_ = std::make_unique<Form>(kTestWindow);
+        field().onChange = [this] { log_ << "change " + field().text(); };
+        field().onKeyPress = [this](char16_t code) { log_ << QStringLiteral("key %1").arg(int(code)); };
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_->widget()));
+        log_.clear();
+    }
+    void cleanup() { form_.reset(); }
+
+    void writeIsCutAndReportedOnlyWhenChanged_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("fits") << ""
+                              << "12" << QStringList{"change 12"};
+        QTest::newRow("cut to the limit") << ""
+                                          << "1234567" << QStringList{"change 12345"};
+        QTest::newRow("counts characters, not bytes") << ""
+                                                      << "平方根号键" << QStringList{"change 平方根号键"};
+        QTest::newRow("same text") << "12"
+                                   << "12" << QStringList{};
+        QTest::newRow("same once cut") << "12345"
+                                       << "123456" << QStringList{};
+        QTest::newRow("emptied") << "12"
+                                 << "" << QStringList{"change "};
+        QTest::newRow("empty again") << ""
+                                     << "" << QStringList{};
+    }
+    void writeIsCutAndReportedOnlyWhenChanged() {
+        QFETCH(QString, before);
+        QFETCH(QString, written);
+        QFETCH(QStringList, expected);
+        field().setText(before);
+        log_.clear();
+        field().setText(written);
+        QCOMPARE(log_, expected);
+        QCOMPARE(field().text(), written.left(5));
+        QCOMPARE(edit()->text(), field().text());
+    }
+
+    // A Change handler that writes again runs nested inside the first write, which returns only after it.
+    void changeRunsNestedInsideTheWrite() {
+        field().onChange = [this] {
+            log_ << "change " + field().text();
+            if (field().text() == "07") field().setText("7");
+            log_ << "end " + field().text();
+        };
+        field().setText("07");
+        log_ << "returned " + field().text();
+        QCOMPARE(log_, (QStringList{"change 07", "change 7", "end 7", "end 7", "returned 7"}));
+    }
+
+    // The 16-bit code of the typed character, keypad keys like the main keys; keys that type nothing are
+    // not reported. The box, being locked, never inserts.
+    void keyPressCodes_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("expected");
+        const Qt::KeyboardModifiers none;
+        QTest::newRow("digit") << int(Qt::Key_7) << none << "7" << QStringList{"key 55"};
+        QTest::newRow("keypad digit")
+            << int(Qt::Key_7) << Qt::KeyboardModifiers(Qt::KeypadModifier) << "7" << QStringList{"key 55"};
+        QTest::newRow("keypad plus") << int(Qt::Key_Plus) << Qt::KeyboardModifiers(Qt::KeypadModifier) << "+"
+                                     << QStringList{"key 43"};
+        QTest::newRow("keypad point") << int(Qt::Key_Period) << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                      << "." << QStringList{"key 46"};
+        QTest::newRow("return") << int(Qt::Key_Return) << none << "\r" << QStringList{"key 13"};
+        QTest::newRow("keypad enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                      << "\r" << QStringList{"key 13"};
+        QTest::newRow("backspace") << int(Qt::Key_Backspace) << none << "\b" << QStringList{"key 8"};
+        QTest::newRow("space") << int(Qt::Key_Space) << none << " " << QStringList{"key 32"};
+        QTest::newRow("upper case") << int(Qt::Key_M) << Qt::KeyboardModifiers(Qt::ShiftModifier) << "M"
+                                    << QStringList{"key 77"};
+        QTest::newRow("beyond Latin-1") << int(Qt::Key_unknown) << none << "平" << QStringList{"key 24179"};
+        QTest::newRow("arrow") << int(Qt::Key_Left) << none << "" << QStringList{};
+        QTest::newRow("delete") << int(Qt::Key_Delete) << none << "\x7f" << QStringList{};
+        QTest::newRow("function key") << int(Qt::Key_F1) << none << "" << QStringList{};
+    }
+    void keyPressCodes() {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QString, text);
+        QFETCH(QStringList, expected);
+        field().setText("1");
+        log_.clear();
+        QTest::sendKeyEvent(QTest::Click, edit(), Qt::Key(key), text, modifiers);
+        QCOMPARE(log_, expected);
+        QCOMPARE(field().text(), QString("1"));
+    }
+
+    // Keys the handler ignores still do their usual work in the box: selecting and copying.
+    void boxKeepsItsOwnKeys() {
+        field().setText("123");
+        log_.clear();
+        QGuiApplication::clipboard()->clear();
+        // As a keyboard types them: Ctrl+A is the character 1, Ctrl+C the character 3.
+        QTest::sendKeyEvent(QTest::Click, edit(), Qt::Key_A, QString(QChar(1)), Qt::ControlModifier);
+        QTest::sendKeyEvent(QTest::Click, edit(), Qt::Key_C, QString(QChar(3)), Qt::ControlModifier);
+        QCOMPARE(edit()->selectedText(), QString("123"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("123"));
+        QCOMPARE(log_, (QStringList{"key 1", "key 3"}));
+    }
+
+    // A KeyPress handler may unload the window (the switch key): the box does nothing more with the key.
+    void keyPressMayUnloadTheWindow() {
+        field().onKeyPress = [this](char16_t) { form_->unload(); };
+        QTest::keyClick(edit(), Qt::Key_M);
+        QVERIFY(!form_->isLoaded());
+        QVERIFY(!field().hasFocus());
+    }
+
+    // The focus starts on the lowest tab stop; losing it to another control of the window is reported,
+    // and the handler may take it straight back.
+    void focusLostAndTakenBack() {
+        QVERIFY(field().hasFocus());
+        field().onLostFocus = [this] {
+            log_ << "lost";
+            field().setFocus();
+        };
+        form_->textBox("other").setFocus();
+        QCOMPARE(log_, QStringList{"lost"});
+        QVERIFY(field().hasFocus());
+    }
+
+    // A box that is not locked takes typing, which is reported as a change like a write.
+    void typingIntoAnOpenBox() {
+        TextBox& other = form_->textBox("other");
+        other.onChange = [&] { log_ << "other " + other.text(); };
+        other.setFocus();
+        QTest::keyClicks(other.widget(), "ab");
+        QCOMPARE(log_, (QStringList{"other a", "other ab"}));
+    }
+};
+
+QTEST_MAIN(TextBoxTest)
+#include "text_box_test.moc"
