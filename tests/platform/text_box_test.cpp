@@ -149,13 +149,17 @@ private slots:
         QVERIFY(field().hasFocus());
     }
 
-    // A box that is not locked takes typing, which is reported as a change like a write.
+    // A box that is not locked takes typing, reported as a change like a write; the character reaches
+    // KeyPress before the box has acted on it.
     void typingIntoAnOpenBox() {
         TextBox& other = form_->textBox("other");
-        other.onChange = [&] { log_ << "other " + other.text(); };
+        other.onKeyPress = [&](char16_t code) {
+            log_ << QStringLiteral("key %1 on '%2'").arg(int(code)).arg(other.text());
+        };
+        other.onChange = [&] { log_ << "change " + other.text(); };
         other.setFocus();
         QTest::keyClicks(other.widget(), "ab");
-        QCOMPARE(log_, (QStringList{"other a", "other ab"}));
+        QCOMPARE(log_, (QStringList{"key 97 on ''", "change a", "key 98 on 'a'", "change ab"}));
     }
 };
 

@@ -1,5 +1,8 @@
-// Starting an outside program by its command line, directly and without a shell.
+// The Qt side of the ports: the message box as the user sees it, and starting an outside program by its
+// command line, directly and without a shell.
 
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -7,10 +10,26 @@
 
 using namespace zolt;
 
-class ProgramStartTest : public QObject {
+class PortsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Modal, with the title, the text, no icon and one OK button; the caller goes on once it is closed.
+    void messageBoxIsModalWithOneButton() {
+        QStringList seen;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            seen << box->windowTitle() << box->text();
+            QCOMPARE(box->icon(), QMessageBox::NoIcon);
+            QCOMPARE(box->buttons().size(), 1);
+            QCOMPARE(box->standardButton(box->buttons().front()), QMessageBox::Ok);
+            box->buttons().front()->click();
+        });
+        QtMessageBox().showMessage("除数不能为零", "Zolt计算器");
+        QCOMPARE(seen, (QStringList{"Zolt计算器", "除数不能为零"}));
+    }
+
     // A blank in an unquoted program path belongs to the path when the shorter name does not exist; the
     // rest are the program's arguments, never interpreted by a shell.
     void startsTheProgramNamedByTheLine() {
@@ -43,5 +62,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ProgramStartTest)
-#include "program_start_test.moc"
+QTEST_MAIN(PortsTest)
+#include "ports_test.moc"
