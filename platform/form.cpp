@@ -116,8 +116,9 @@ void Form::load() {
 void Form::show() {
     load();
     if (widget_ == nullptr) return;  // the load step unloaded it again
+    const bool wasShown = widget_->isVisible();
     widget_->show();
-    widget_->raise();
+    if (wasShown) widget_->raise();  // a window shown anew comes up on top by itself
     widget_->activateWindow();
     TextBox* first = nullptr;
     for (auto& control : controls_) {

@@ -2,7 +2,16 @@
 // A window without border or title bar, built from its layout. The window object exists once and lives
 // for the whole run; load() builds its on-screen window and controls, unload() destroys them, and every
 // later load starts again from the layout.
+//
+// A window unit derives from Form and wires its handlers once, in its constructor; they stay through
+// every unload and load:
+//     Frmmain::Frmmain() : Form(frmmainLayout) {
+//         pictureBox("Pic7").onMouseDown = [this](const MouseArgs&) { Pic7_MouseDown(); };
+//         timer("Timer1").onTimer = [this] { Timer1_Timer(); };
+//         onLoad = [this] { Form_Load(); };
+//     }
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
