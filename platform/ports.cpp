@@ -55,6 +55,11 @@ bool QtProgramStart::startProgram(const QString& commandLine, int /*windowStyle*
     return QProcess::startDetached(program, QProcess::splitCommand(rest));
 }
 
+bool QtProgramStart::openTarget(const QString& target) {
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    return !opener.isEmpty() && QProcess::startDetached(opener, {target});
+}
+
 namespace {
 
 QtMessageBox qtMessageBox;
@@ -91,6 +96,9 @@ void showMessage(const QString& text, const QString& title) {
 }
 bool startProgram(const QString& commandLine, int windowStyle) {
     return current().programStart->startProgram(commandLine, windowStyle);
+}
+bool openTarget(const QString& target) {
+    return current().programStart->openTarget(target);
 }
 void endProgram() {
     current().endNow();

@@ -21,6 +21,9 @@ public:
     // Starts the command line without waiting for it. Window styles: 0 hidden, 1 normal, 2 minimised,
     // 3 maximised, 4 normal without focus, 6 minimised without focus. Returns whether it started.
     virtual bool startProgram(const QString& commandLine, int windowStyle) = 0;
+    // Opens a web address or a file with the desktop's default handler, without waiting. Returns whether
+    // the handler could be started.
+    virtual bool openTarget(const QString& target) = 0;
 };
 
 // A box with the text, the title, one OK button and no icon.
@@ -35,6 +38,7 @@ public:
 class QtProgramStart final : public ProgramStartPort {
 public:
     bool startProgram(const QString& commandLine, int windowStyle) override;
+    bool openTarget(const QString& target) override;
 };
 
 struct SystemPorts {
@@ -61,6 +65,7 @@ private:
 
 void showMessage(const QString& text, const QString& title);
 bool startProgram(const QString& commandLine, int windowStyle);
+bool openTarget(const QString& target);
 void endProgram();
 
 }  // namespace zolt

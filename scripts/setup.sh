@@ -7,10 +7,12 @@ packages=(
     cmake g++ make pkg-config
     libgtest-dev
     qt6-base-dev qt6-qpa-plugins libgl-dev
-    xvfb xauth dbus-daemon x11-utils imagemagick
-    # redrawing the art and the font subsets (tools/); the build uses their committed output
-    python3-pil python3-fonttools fonts-dejavu-core fonts-noto-cjk fonts-urw-base35 fonts-gfs-didot
+    xvfb xauth dbus-daemon x11-utils xdotool
 )
+# Redrawing the art and the font subsets (tools/) needs more; the build uses their committed output.
+if [ "${1:-}" = --tools ]; then
+    packages+=(python3-pil python3-fonttools fonts-dejavu-core fonts-noto-cjk fonts-urw-base35 fonts-gfs-didot)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

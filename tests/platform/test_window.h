@@ -50,6 +50,10 @@ struct Recorder final : MessageBoxPort, ProgramStartPort {
         log << QStringLiteral("start %1 %2").arg(commandLine).arg(windowStyle);
         return true;
     }
+    bool openTarget(const QString& target) override {
+        log << "open " + target;
+        return true;
+    }
 };
 
 }  // namespace zolt::testing
