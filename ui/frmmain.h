@@ -1,0 +1,26 @@
+#pragma once
+// The standard window: twenty picture keys, the display, the switch to the simple window, the links and
+// the exit key, on a borderless window dragged by its background.
+
+#include <string>
+
+#include "ui/calculator_form.h"
+
+namespace zolt {
+
+class Frmmain final : public CalculatorForm {
+public:
+    explicit Frmmain(Program& program);
+
+private:
+    void Form_MouseDown(const MouseArgs& pointer);
+    void Form_MouseMove(const MouseArgs& pointer);
+    void Form_MouseUp();
+    // Pic0 ... Pic9, Picxsd, Piczf and Picjj on press and release.
+    void exchangePicture(const std::string& key);
+    void Picjj_MouseUp();
+    void Picend_Click();
+    void switchWindow() override;
+};
+
+}  // namespace zolt

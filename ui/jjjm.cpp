@@ -1,0 +1,103 @@
+#include "jjjm.h"
+
+#include "assets/layouts.h"
+#include "platform/ports.h"
+#include "ui/colors.h"
+#include "ui/drag_flag.h"
+#include "ui/frmmain.h"
+#include "ui/picture_exchange.h"
+#include "ui/program.h"
+
+namespace zolt {
+namespace {
+
+void colourWhilePressed(Label& label, const QColor& pressed, const QColor& resting) {
+    label.onMouseDown = [&label, pressed](const MouseArgs&) { label.setForeColor(pressed); };
+    label.onMouseUp = [&label, resting](const MouseArgs&) { label.setForeColor(resting); };
+}
+
+}  // namespace
+
+jjjm::jjjm(Program& program) : CalculatorForm(jjjmLayout, program) {
+    onMouseDown = [this](const MouseArgs& pointer) { Form_MouseDown(pointer); };
+    onMouseMove = [this](const MouseArgs& pointer) { Form_MouseMove(pointer); };
+    onMouseUp = [this](const MouseArgs&) { Form_MouseUp(); };
+    // The display is a handle too; its own selection still works.
+    TextBox& sr = textBox("sr");
+    sr.onMouseDown = onMouseDown;
+    sr.onMouseMove = onMouseMove;
+    sr.onMouseUp = onMouseUp;
+
+    for (const std::string key : {"Picjs", "Picjq", "Piccy", "Picc", "Picdy"}) {
+        pictureBox(key).onMouseDown = [this, key](const MouseArgs&) { exchangePicture(key, "fs" + key); };
+        pictureBox(key).onMouseUp = [this, key](const MouseArgs&) { exchangePicture(key, "fs" + key); };
+    }
+    pictureBox("biaozhun").onMouseDown = [this](const MouseArgs&) {
+        exchangePicture("biaozhun", "biaozhunfs");
+    };
+    pictureBox("biaozhun").onMouseUp = [this](const MouseArgs&) { biaozhun_MouseUp(); };
+
+    // Links and "更多" rest orange and turn light grey while pressed; the functions rest white and turn
+    // orange.
+    for (const char* link : {"Labelabout", "Labelhelp", "Labelpage", "labelmore"})
+        colourWhilePressed(label(link), kLightGrey, kOrange);
+    for (const char* function : {"Labelkf", "Labelpf", "Labelqc", "labelyc"})
+        colourWhilePressed(label(function), kOrange, kWhite);
+    label("Labelzf").onMouseDown = [this](const MouseArgs&) { Labelzf_MouseDown(); };
+    label("Labelzf").onMouseUp = [this](const MouseArgs&) { label("Labelzf").setForeColor(kWhite); };
+    label("Labelend").onMouseDown = [this](const MouseArgs&) { label("Labelend").setForeColor(kOrange); };
+    label("Labelend").onMouseUp = [this](const MouseArgs&) { Labelend_MouseUp(); };
+
+    label("Labelkf").onClick = [this] { calculator_.squareRoot(); };
+    label("Labelpf").onClick = [this] { calculator_.square(); };
+    label("Labelqc").onClick = [this] { calculator_.clearKey(); };
+    label("labelyc").onClick = [this] { labelyc_Click(); };
+    label("labelmore").onClick = [this] { labelmore_Click(); };
+}
+
+void jjjm::Form_MouseDown(const MouseArgs& pointer) {
+    startDrag(*this, pointer);
+}
+void jjjm::Form_MouseMove(const MouseArgs& pointer) {
+    dragWindow(*this, pointer);
+}
+void jjjm::Form_MouseUp() {
+    endDrag();
+}
+
+void jjjm::exchangePicture(const std::string& key, const std::string& twin) {
+    exchangePictures(pictureBox(key), pictureBox(twin), pictureBox("Pic"));
+}
+
+void jjjm::biaozhun_MouseUp() {
+    exchangePicture("biaozhun", "biaozhunfs");
+    switchWindow();
+}
+
+// The sign changes on the press, before the button is released.
+void jjjm::Labelzf_MouseDown() {
+    calculator_.signChange();
+    label("Labelzf").setForeColor(kOrange);
+}
+
+void jjjm::Labelend_MouseUp() {
+    label("Labelend").setForeColor(kWhite);
+    endProgram();
+}
+
+void jjjm::labelyc_Click() {
+    setHeight(kSimpleHiddenHeight);
+    setWidth(kSimpleHiddenWidth);
+}
+
+void jjjm::labelmore_Click() {
+    setHeight(kSimpleFullHeight);
+    setWidth(kSimpleFullWidth);
+}
+
+void jjjm::switchWindow() {
+    unload();
+    program_.main().show();
+}
+
+}  // namespace zolt

@@ -1,0 +1,29 @@
+#pragma once
+// The simple window: a low strip with the display, the operator keys as pictures and the functions as
+// text labels; dragged by its background or its display, and folded to its first row by "隐藏".
+
+#include <string>
+
+#include "ui/calculator_form.h"
+
+namespace zolt {
+
+class jjjm final : public CalculatorForm {
+public:
+    explicit jjjm(Program& program);
+
+private:
+    void Form_MouseDown(const MouseArgs& pointer);
+    void Form_MouseMove(const MouseArgs& pointer);
+    void Form_MouseUp();
+    // Picjs, Picjq, Piccy, Picc, Picdy and biaozhun on press and release.
+    void exchangePicture(const std::string& key, const std::string& twin);
+    void biaozhun_MouseUp();
+    void Labelzf_MouseDown();
+    void Labelend_MouseUp();
+    void labelyc_Click();
+    void labelmore_Click();
+    void switchWindow() override;
+};
+
+}  // namespace zolt
