@@ -38,6 +38,8 @@ TEXTS = [
     "ZOLT提示您：除数不能为0,所以不能进行连续运算！",
     "ZOLT计算器提示您：请输入数据并选择运算法则后再按等号！",
     "ZOLT计算器提示您：负数不能进行开方运算！",
+    # when the desktop cannot open a link
+    "无法打开网页：", "无法打开帮助文件：",
     # the key captions, in case a face is ever drawn as text, and common full-width punctuation
     "清零简标", "，。、；：！？（）“”",
 ]
