@@ -1,0 +1,182 @@
+// The standard window driven with the mouse and the keyboard, as a user works it.
+
+#include "tests/ui/program_fixture.h"
+
+using namespace zolt;
+using namespace zolt::testing;
+
+class StandardWindowTest : public QObject, ProgramFixture {
+    Q_OBJECT
+
+    Frmmain& window() { return program->main(); }
+
+private slots:
+    void init() {
+        program = std::make_unique<Program>();
+        Module1::DragFlag = 0;
+        QVERIFY(showAndWait(window()));
+        outside.take();
+    }
+    void cleanup() { program.reset(); }
+
+    // Clicked keys and typed keys reach the same calculator and show the same texts and messages.
+    void calculations_data() {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("chain") << QStringList{"Pic1", "Pic2", "Picjs", "Pic3", "Picdy"} << "12+3\r"
+                               << " 15" << QStringList{};
+        QTest::newRow("no precedence")
+            << QStringList{"Pic2", "Picjs", "Pic3", "Piccy", "Pic4", "Picdy"} << "2+3*4\r"
+            << " 20" << QStringList{};
+        QTest::newRow("point, sign, square, root")
+            << QStringList{"Pic1", "Picxsd", "Pic5", "Piczf", "Picpf", "Pickf"} << "1.5 pk"
+            << " 1.5" << QStringList{};
+        QTest::newRow("clear") << QStringList{"Pic7", "Picjs", "Pic2", "Picql", "Picdy"} << "7+2\b\r"
+                               << ""
+                               << QStringList{
+                                      "Zolt计算器: ZOLT计算器提示您：请输入数据并选择运算法则后再按等号！"};
+        QTest::newRow("zero divisor") << QStringList{"Pic7", "Picc", "Pic0", "Picdy"} << "7/0\r"
+                                      << " 0" << QStringList{"Zolt计算器: ZOLT提示您：除数不能为0！"};
+        QTest::newRow("root of a negative")
+            << QStringList{"Pic4", "Piczf", "Pickf"} << "4 k"
+            << "-4" << QStringList{"Zolt计算器: ZOLT计算器提示您：负数不能进行开方运算！"};
+    }
+    void calculations() {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, typed);
+        QFETCH(QString, display);
+        QFETCH(QStringList, messages);
+        clickKeys(window(), keys);
+        QCOMPARE(ProgramFixture::display(window()), display);
+        QCOMPARE(outside.take(), messages);
+
+        program = std::make_unique<Program>();
+        QVERIFY(showAndWait(window()));
+        type(window(), typed);
+        QCOMPARE(ProgramFixture::display(window()), display);
+        QCOMPARE(outside.take(), messages);
+    }
+
+    // A key with a pressed look shows its pressed face from press to release; the digit comes on the click,
+    // after the face is back.
+    void pressedLook() {
+        PictureBox& key = window().pictureBox("Pic7");
+        const qint64 normal = key.picture().cacheKey();
+        const qint64 pressed = window().pictureBox("fsPic7").picture().cacheKey();
+        press(window(), "Pic7");
+        QCOMPARE(key.picture().cacheKey(), pressed);
+        QCOMPARE(display(window()), QString());
+        release(window(), "Pic7");
+        QCOMPARE(key.picture().cacheKey(), normal);
+        QCOMPARE(window().pictureBox("fsPic7").picture().cacheKey(), pressed);
+        QCOMPARE(display(window()), QStringLiteral("7"));
+    }
+
+    void keysWithoutPressedLook() {
+        for (const char* name : {"Picjs", "Picjq", "Piccy", "Picc", "Picdy", "Pickf", "Picpf", "Picql"}) {
+            const qint64 normal = window().pictureBox(name).picture().cacheKey();
+            press(window(), name);
+            QCOMPARE(window().pictureBox(name).picture().cacheKey(), normal);
+            release(window(), name);
+        }
+    }
+
+    // Any button on the background drags; the grabbed point stays under the pointer.
+    void dragByTheBackground_data() {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::newRow("left") << Qt::LeftButton;
+        QTest::newRow("right") << Qt::RightButton;
+        QTest::newRow("middle") << Qt::MiddleButton;
+    }
+    void dragByTheBackground() {
+        QFETCH(Qt::MouseButton, button);
+        QWidget* w = window().widget();
+        const QPoint start = w->pos();
+        const QPoint grab(90, 310);  // the panel below the keys
+        QTest::mouseMove(w, grab);
+        QTest::mousePress(w, button, {}, grab);
+        QCOMPARE(Module1::DragFlag, 1);
+        QTest::mouseMove(w, grab + QPoint(40, -25));
+        QCOMPARE(w->pos(), start + QPoint(40, -25));
+        QCOMPARE(window().left(), 15.0f * float(start.x() + 40));
+        QTest::mouseMove(w, grab + QPoint(-100, 10));  // from the grabbed point of the moved window
+        QCOMPARE(w->pos(), start + QPoint(-60, -15));
+        // The pointer now rests over the grabbed point of the moved window.
+        QTest::mouseRelease(w, button, {}, grab);
+        QCOMPARE(Module1::DragFlag, 0);
+        QTest::mouseMove(w, grab + QPoint(20, 20));
+        QCOMPARE(w->pos(), start + QPoint(-60, -15));  // no press, no drag
+    }
+
+    void links() {
+        Label& about = window().label("Labelabout");
+        press(window(), "Labelabout");
+        QCOMPARE(about.foreColor(), QColor(255, 128, 0));
+        QVERIFY(!program->about().isLoaded());
+        release(window(), "Labelabout");
+        QCOMPARE(about.foreColor(), QColor(192, 192, 192));
+        QVERIFY(program->about().isLoaded());
+
+        click(window(), "Labelpage");
+        QCOMPARE(outside.take(), QStringList{"open http://www.zolt.example/soft"});
+    }
+
+    void helpFileFromTheCurrentDirectory() {
+        QTemporaryDir dir;
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        const QString path = QDir(dir.path()).absoluteFilePath("help.chm");
+        click(window(), "Labelhelp");
+        QCOMPARE(outside.take(), QStringList{"Zolt计算器: 无法打开帮助文件：" + path});
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        click(window(), "Labelhelp");
+        QCOMPARE(outside.take(), QStringList{"open " + path});
+        QDir::setCurrent(previous);
+    }
+
+    void exitKeyEndsAtOnce() {
+        click(window(), "Picend");
+        QCOMPARE(outside.take(), QStringList{"end now"});
+    }
+
+    // The switch leaves nothing behind: the simple window starts empty at its own place, and the way back
+    // finds the standard window as laid out, wherever it was dragged.
+    void switchAndBack() {
+        clickKeys(window(), {"Pic9", "Picc"});
+        window().setLeft(3000);
+        const qint64 normal = window().pictureBox("Picjj").picture().cacheKey();
+        press(window(), "Picjj");
+        QVERIFY(window().pictureBox("Picjj").picture().cacheKey() != normal);
+        release(window(), "Picjj");
+        QVERIFY(!window().isLoaded());
+        jjjm& simple = program->simple();
+        QVERIFY(QTest::qWaitForWindowExposed(simple.widget()));
+        QCOMPARE(simple.widget()->pos(), QPoint(72, 4));
+        QCOMPARE(display(simple), QString());
+        QCoreApplication::processEvents();
+        QCOMPARE(outside.take(), QStringList{});  // the program did not end in between
+
+        type(simple, "m");
+        QVERIFY(!simple.isLoaded());
+        QVERIFY(QTest::qWaitForWindowExposed(window().widget()));
+        QCOMPARE(window().widget()->pos(), QPoint(750, 229));
+        QCOMPARE(window().pictureBox("Picjj").picture().cacheKey(), normal);
+        type(window(), "0\r");  // the pending "/" was forgotten
+        QCOMPARE(outside.take(),
+                 QStringList{"Zolt计算器: ZOLT计算器提示您：请输入数据并选择运算法则后再按等号！"});
+    }
+
+    // After a click on a key the display field has the focus again, so typing goes on.
+    void typingAfterAClick() {
+        click(window(), "Pic4");
+        type(window(), "2");
+        QCOMPARE(display(window()), QStringLiteral("42"));
+    }
+};
+
+QTEST_MAIN(StandardWindowTest)
+#include "standard_window_test.moc"

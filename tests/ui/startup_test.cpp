@@ -1,0 +1,56 @@
+// Start-up: the splash, then the standard window after the splash's timer, with no moment without a window.
+
+#include "tests/ui/program_fixture.h"
+
+using namespace zolt;
+using namespace zolt::testing;
+
+class StartupTest : public QObject, ProgramFixture {
+    Q_OBJECT
+
+private slots:
+    void init() { program = std::make_unique<Program>(); }
+    void cleanup() { program.reset(); }
+
+    void splashHandsOverToTheStandardWindow() {
+        program->start();
+        Frmhead& splash = program->head();
+        QVERIFY(QTest::qWaitForWindowExposed(splash.widget()));
+        QCOMPARE(splash.widget()->geometry(), QRect(221, 259, 579, 238));
+        QCOMPARE(splash.timer("Timer1").interval(), 1500);
+
+        // Clicks and keys on the splash do nothing and do not shorten it.
+        QTest::mouseClick(splash.widget(), Qt::LeftButton, {}, QPoint(300, 100));
+        QTest::keyClick(splash.widget(), Qt::Key_Return);
+        QVERIFY(splash.isLoaded());
+        QVERIFY(!program->main().isLoaded());
+
+        splash.timer("Timer1").fire();
+        QVERIFY(!splash.isLoaded());
+        Frmmain& main = program->main();
+        QVERIFY(QTest::qWaitForWindowExposed(main.widget()));
+        QCOMPARE(main.widget()->geometry(), QRect(750, 229, 182, 335));
+        QVERIFY(main.textBox("sr").hasFocus());
+        QCoreApplication::processEvents();
+        QCOMPARE(outside.take(), QStringList{});
+    }
+
+    void splashTimerRealInterval() {
+        program->start();
+        QTRY_VERIFY_WITH_TIMEOUT(program->main().isLoaded(), 5000);
+        QVERIFY(!program->head().isLoaded());
+    }
+
+    // With every window unloaded the program ends, once the handler that unloaded the last one returns.
+    void endsWhenTheLastWindowGoes() {
+        program->start();
+        program->head().timer("Timer1").fire();
+        program->main().unload();
+        QCOMPARE(outside.take(), QStringList{});
+        QCoreApplication::processEvents();
+        QCOMPARE(outside.take(), QStringList{"program ends"});
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "startup_test.moc"
