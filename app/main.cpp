@@ -2,10 +2,17 @@
 
 #include <QApplication>
 
+#include "platform/fonts.h"
+#include "platform/pictures.h"
 #include "ui/program.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZOLT_APP_ID));
+    QGuiApplication::setWindowIcon(zolt::resourceIcon(":/icon/zolt.ico"));
+    // The splash's version label already needs the default font; with the song face built in, no search
+    // through the system's fonts for Chinese glyphs is needed either.
+    zolt::installBundledFonts();
     zolt::Program program;
     program.start();
     return app.exec();
