@@ -8,6 +8,7 @@ packages=(
     libgtest-dev
     qt6-base-dev qt6-qpa-plugins libgl-dev
     xvfb xauth dbus-daemon x11-utils xdotool
+    desktop-file-utils binutils-mingw-w64-x86-64
 )
 # Redrawing the art and the font subsets (tools/) needs more; the build uses their committed output.
 if [ "${1:-}" = --tools ]; then

@@ -1,0 +1,225 @@
+// The built-in pictures, icon and fonts as the windows show them: every picture a baseline 24-bit JPEG held
+// by exactly one holder, the icon on every window, each key showing its normal face and each twin its pressed
+// face at load, and the text drawn in the built-in fonts.
+
+#include <QDirIterator>
+#include <QImageReader>
+#include <QRawFont>
+#include <QtTest>
+
+#include "assets/layouts.h"
+#include "platform/fonts.h"
+#include "platform/form.h"
+#include "platform/ports.h"
+#include "platform/twips.h"
+
+using namespace zolt;
+
+namespace {
+
+constexpr const FormLayout* kLayouts[] = {&frmheadLayout, &frmmainLayout, &jjjmLayout, &frmaboutLayout};
+
+const FormLayout& layoutNamed(const QString& name) {
+    for (const FormLayout* layout : kLayouts) {
+        if (name == layout->name) return *layout;
+    }
+    qFatal("no window %s", qPrintable(name));
+}
+
+struct JpegFrame {
+    int marker = 0;  // 0xC0 baseline, 0xC1 extended, 0xC2 progressive, ...; 0 when none was found
+    int precision = 0;
+    int components = 0;
+};
+
+// The frame header (SOFn) of a JPEG stream: the segments after the start marker, each with its length.
+JpegFrame jpegFrame(const QByteArray& bytes) {
+    auto byte = [&](qsizetype at) { return at < bytes.size() ? static_cast<quint8>(bytes[at]) : 0; };
+    if (byte(0) != 0xFF || byte(1) != 0xD8) return {};
+    for (qsizetype at = 2; at + 4 <= bytes.size();) {
+        if (byte(at) != 0xFF) return {};
+        const int marker = byte(at + 1);
+        if (marker == 0xFF) {  // fill byte
+            ++at;
+            continue;
+        }
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) return {marker, byte(at + 4), byte(at + 9)};
+        at += 2 + (byte(at + 2) << 8 | byte(at + 3));
+    }
+    return {};
+}
+
+QStringList resourcesUnder(const QString& folder) {
+    QStringList paths;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) paths << it.next();
+    paths.sort();
+    return paths;
+}
+
+// Hue in degrees of a face where no glyph reaches: near the right end, three quarters down.
+int faceHue(const QImage& image, QPoint topLeft, QSize face) {
+    return image.pixelColor(topLeft + QPoint(face.width() - 5, face.height() * 3 / 4)).hsvHue();
+}
+
+constexpr int kBlue = 220, kAmber = 36, kGreen = 155, kTeal = 174;  // the pressed orange of 标 is amber too
+
+}  // namespace
+
+class PicturesTest : public QObject {
+    Q_OBJECT
+
+private:
+    ScopedSystemPorts ports_{SystemPorts{nullptr, nullptr, [] { QFAIL("ended"); }, [] {}}};
+
+private slots:
+    void initTestCase() { QVERIFY(installBundledFonts()); }
+
+    // Every built-in picture is a baseline JPEG with three 8-bit components, decoded from memory, and every
+    // one is held at load by exactly one holder: none is missing, none shared, none left over.
+    void picturesAreBaselineJpegHeldOnce() {
+        QStringList held;
+        for (const FormLayout* layout : kLayouts) {
+            if (layout->picture != nullptr) held << layout->picture;
+            for (const ControlLayout& control : layout->controls) {
+                if (control.picture != nullptr) held << control.picture;
+            }
+        }
+        held.sort();
+        QCOMPARE(held, resourcesUnder(":/pictures"));
+
+        for (const QString& path : held) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const JpegFrame frame = jpegFrame(file.readAll());
+            QVERIFY2(frame.marker == 0xC0 && frame.precision == 8 && frame.components == 3, qPrintable(path));
+            const QImage image(path);
+            QVERIFY2(image.format() == QImage::Format_RGB32, qPrintable(path));
+        }
+    }
+
+    // Two 48 by 48 images, transparent around the letters; every window shows the icon.
+    void iconOnEveryWindow() {
+        QImageReader reader(":/icon/zolt.ico");
+        QCOMPARE(reader.imageCount(), 2);
+        for (int i = 0; i < reader.imageCount(); ++i) {
+            QVERIFY(reader.jumpToImage(i));
+            const QImage image = reader.read();
+            QCOMPARE(image.size(), QSize(48, 48));
+            QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+            QCOMPARE(qAlpha(image.pixel(47, 47)), 0);
+        }
+        for (const FormLayout* layout : kLayouts) {
+            Form form(*layout);
+            form.load();
+            const QIcon icon = form.widget()->windowIcon();
+            QVERIFY2(icon.availableSizes() == QList<QSize>{QSize(48, 48)}, layout->name);
+            const QImage shown = icon.pixmap(48).toImage();
+            QVERIFY2(shown.size() == QSize(48, 48) && qAlpha(shown.pixel(0, 0)) == 0, layout->name);
+        }
+    }
+
+    // At load the keys show their normal faces, where they belong in the window, and the twins off the
+    // window hold the pressed faces.
+    void facesAtLoad_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<int>("hue");
+        const QStringList digits{"Pic0", "Pic1", "Pic2", "Pic3", "Pic4",   "Pic5",
+                                 "Pic6", "Pic7", "Pic8", "Pic9", "Picxsd", "Piczf"};
+        QStringList twins;
+        for (const QString& key : digits) twins << "fs" + key;
+        const QStringList operators{"Picjs", "Picjq", "Piccy", "Picc", "Picdy"};
+        QStringList simpleTwins;
+        for (const QString& key : operators) simpleTwins << "fs" + key;
+        QTest::newRow("standard, digit keys") << "Frmmain" << digits << kBlue;
+        QTest::newRow("standard, operator and function keys")
+            << "Frmmain" << operators + QStringList{"Picpf", "Pickf", "Picql"} << kBlue;
+        QTest::newRow("standard, pressed digits") << "Frmmain" << twins << kAmber;
+        QTest::newRow("standard, switch key") << "Frmmain" << QStringList{"Picjj"} << kGreen;
+        QTest::newRow("standard, switch key pressed") << "Frmmain" << QStringList{"fsPicjj"} << kBlue;
+        QTest::newRow("simple, operator keys") << "jjjm" << operators << kBlue;
+        QTest::newRow("simple, pressed operators") << "jjjm" << simpleTwins << kAmber;
+        QTest::newRow("simple, switch key") << "jjjm" << QStringList{"biaozhun"} << kTeal;
+        QTest::newRow("simple, switch key pressed") << "jjjm" << QStringList{"biaozhunfs"} << kAmber;
+    }
+    void facesAtLoad() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, boxes);
+        QFETCH(int, hue);
+        Form form(layoutNamed(window));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.widget()));
+        const QImage shot = form.widget()->grab().toImage();
+        for (const QString& name : boxes) {
+            const PictureBox& box = form.pictureBox(name.toStdString());
+            const int border = box.layout().border == Border::Single ? 1 : 0;
+            const QSize face = box.picture().size();
+            const QRect place = box.widget()->geometry();
+            // A twin lies off the window, so it is rendered by itself.
+            const int seen = QRect(QPoint(), shot.size()).contains(place)
+                                 ? faceHue(shot, place.topLeft() + QPoint(border, border), face)
+                                 : faceHue(box.widget()->grab().toImage(), QPoint(border, border), face);
+            QVERIFY2(qAbs(seen - hue) <= 12, qPrintable(QStringLiteral("%1: hue %2").arg(name).arg(seen)));
+        }
+    }
+
+    // The display fields are drawn in the didone face, captions in the song face; a two-character caption
+    // fits its label, and the song face holds every character the windows show.
+    void textInBuiltInFonts_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("family");
+        QTest::newRow("standard display") << "Frmmain"
+                                          << "sr" << kDidoneFamily;
+        QTest::newRow("simple display") << "jjjm"
+                                        << "sr" << kDidoneFamily;
+        QTest::newRow("standard link") << "Frmmain"
+                                       << "Labelabout" << kSongFamily;
+        QTest::newRow("simple label") << "jjjm"
+                                      << "Labelpf" << kSongFamily;
+        QTest::newRow("splash version") << "Frmhead"
+                                        << "Label1" << kSongFamily;
+        QTest::newRow("about close, laid out as 宋体") << "Frmabout"
+                                                       << "aboutgb" << kSongFamily;
+    }
+    void textInBuiltInFonts() {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QString, family);
+        Form form(layoutNamed(window));
+        form.load();
+        const QWidget* widget = form.widget()->findChild<QWidget*>(control);
+        QVERIFY(widget != nullptr);
+        QCOMPARE(QFontInfo(widget->font()).family(), family);
+    }
+
+    void captionsFitAndHaveGlyphs() {
+        const QRawFont song = QRawFont::fromFont(QFont(kSongFamily, kDefaultPoints));
+        QVERIFY(song.isValid());
+        QCOMPARE(song.familyName(), QString(kSongFamily));
+        for (const FormLayout* layout : kLayouts) {
+            Form form(*layout);
+            form.load();
+            QStringList texts{layout->caption};
+            for (const ControlLayout& control : layout->controls) {
+                if (control.toolTip != nullptr) texts << control.toolTip;
+                if (control.kind != ControlKind::Label) continue;
+                texts << control.text;
+                const QString caption = QString::fromUtf8(control.text);
+                if (caption.size() != 2) continue;
+                const QWidget* label = form.label(control.name).widget();
+                const QRect ink = label->fontMetrics().tightBoundingRect(caption);
+                QVERIFY2(ink.width() <= label->width() && ink.height() <= label->height(), control.name);
+            }
+            for (const QString& text : texts) {
+                for (const QChar c : text) QVERIFY2(song.supportsCharacter(c), qPrintable(text));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(PicturesTest)
+#include "pictures_test.moc"
