@@ -3,6 +3,7 @@
 #include "input/display_field.h"
 #include "input/key_table.h"
 #include "platform/ports.h"
+#include "ui/drag_flag.h"
 #include "ui/frmabout.h"
 #include "ui/links.h"
 #include "ui/program.h"
@@ -12,6 +13,9 @@ namespace zolt {
 CalculatorForm::CalculatorForm(const FormLayout& layout, Program& program)
     : Form(layout), display_(textBox("sr")), program_(program), calculator_(display_, messages_) {
     onLoad = [this] { calculator_.formLoad(); };
+    onMouseDown = [this](const MouseArgs& pointer) { Form_MouseDown(pointer); };
+    onMouseMove = [this](const MouseArgs& pointer) { Form_MouseMove(pointer); };
+    onMouseUp = [this](const MouseArgs&) { Form_MouseUp(); };
 
     const struct {
         const char* key;
@@ -32,6 +36,16 @@ CalculatorForm::CalculatorForm(const FormLayout& layout, Program& program)
     sr.onChange = [this] { sr_Change(); };
     sr.onLostFocus = [this] { sr_LostFocus(); };
     sr.onKeyPress = [this](char16_t code) { sr_KeyPress(code); };
+}
+
+void CalculatorForm::Form_MouseDown(const MouseArgs& pointer) {
+    startDrag(*this, pointer);
+}
+void CalculatorForm::Form_MouseMove(const MouseArgs& pointer) {
+    dragWindow(*this, pointer);
+}
+void CalculatorForm::Form_MouseUp() {
+    endDrag();
 }
 
 void CalculatorForm::Labelabout_Click() {

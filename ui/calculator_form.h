@@ -41,6 +41,11 @@ protected:
     // Unloads this window, then shows the other calculator window.
     virtual void switchWindow() = 0;
 
+    // Both windows are dragged by their background.
+    void Form_MouseDown(const MouseArgs& pointer);
+    void Form_MouseMove(const MouseArgs& pointer);
+    void Form_MouseUp();
+
     void Labelabout_Click();
     void Labelhelp_Click();
     void Labelpage_Click();

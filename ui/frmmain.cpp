@@ -3,7 +3,6 @@
 #include "assets/layouts.h"
 #include "platform/ports.h"
 #include "ui/colors.h"
-#include "ui/drag_flag.h"
 #include "ui/jjjm.h"
 #include "ui/picture_exchange.h"
 #include "ui/program.h"
@@ -11,10 +10,6 @@
 namespace zolt {
 
 Frmmain::Frmmain(Program& program) : CalculatorForm(frmmainLayout, program) {
-    onMouseDown = [this](const MouseArgs& pointer) { Form_MouseDown(pointer); };
-    onMouseMove = [this](const MouseArgs& pointer) { Form_MouseMove(pointer); };
-    onMouseUp = [this](const MouseArgs&) { Form_MouseUp(); };
-
     for (char digit = '0'; digit <= '9'; ++digit) {
         const std::string key = std::string("Pic") + digit;
         PictureBox& box = pictureBox(key);
@@ -41,16 +36,6 @@ Frmmain::Frmmain(Program& program) : CalculatorForm(frmmainLayout, program) {
         l.onMouseDown = [&l](const MouseArgs&) { l.setForeColor(kOrange); };
         l.onMouseUp = [&l](const MouseArgs&) { l.setForeColor(kLightGrey); };
     }
-}
-
-void Frmmain::Form_MouseDown(const MouseArgs& pointer) {
-    startDrag(*this, pointer);
-}
-void Frmmain::Form_MouseMove(const MouseArgs& pointer) {
-    dragWindow(*this, pointer);
-}
-void Frmmain::Form_MouseUp() {
-    endDrag();
 }
 
 void Frmmain::exchangePicture(const std::string& key) {

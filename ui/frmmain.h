@@ -13,9 +13,6 @@ public:
     explicit Frmmain(Program& program);
 
 private:
-    void Form_MouseDown(const MouseArgs& pointer);
-    void Form_MouseMove(const MouseArgs& pointer);
-    void Form_MouseUp();
     // Pic0 ... Pic9, Picxsd, Piczf and Picjj on press and release.
     void exchangePicture(const std::string& key);
     void Picjj_MouseUp();

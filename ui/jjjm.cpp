@@ -3,7 +3,6 @@
 #include "assets/layouts.h"
 #include "platform/ports.h"
 #include "ui/colors.h"
-#include "ui/drag_flag.h"
 #include "ui/frmmain.h"
 #include "ui/picture_exchange.h"
 #include "ui/program.h"
@@ -19,9 +18,6 @@ void colourWhilePressed(Label& label, const QColor& pressed, const QColor& resti
 }  // namespace
 
 jjjm::jjjm(Program& program) : CalculatorForm(jjjmLayout, program) {
-    onMouseDown = [this](const MouseArgs& pointer) { Form_MouseDown(pointer); };
-    onMouseMove = [this](const MouseArgs& pointer) { Form_MouseMove(pointer); };
-    onMouseUp = [this](const MouseArgs&) { Form_MouseUp(); };
     // The display is a handle too; its own selection still works.
     TextBox& sr = textBox("sr");
     sr.onMouseDown = onMouseDown;
@@ -53,16 +49,6 @@ jjjm::jjjm(Program& program) : CalculatorForm(jjjmLayout, program) {
     label("Labelqc").onClick = [this] { calculator_.clearKey(); };
     label("labelyc").onClick = [this] { labelyc_Click(); };
     label("labelmore").onClick = [this] { labelmore_Click(); };
-}
-
-void jjjm::Form_MouseDown(const MouseArgs& pointer) {
-    startDrag(*this, pointer);
-}
-void jjjm::Form_MouseMove(const MouseArgs& pointer) {
-    dragWindow(*this, pointer);
-}
-void jjjm::Form_MouseUp() {
-    endDrag();
 }
 
 void jjjm::exchangePicture(const std::string& key, const std::string& twin) {

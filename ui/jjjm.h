@@ -13,9 +13,6 @@ public:
     explicit jjjm(Program& program);
 
 private:
-    void Form_MouseDown(const MouseArgs& pointer);
-    void Form_MouseMove(const MouseArgs& pointer);
-    void Form_MouseUp();
     // Picjs, Picjq, Piccy, Picc, Picdy and biaozhun on press and release.
     void exchangePicture(const std::string& key, const std::string& twin);
     void biaozhun_MouseUp();

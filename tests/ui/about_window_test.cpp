@@ -13,7 +13,7 @@ class AboutWindowTest : public QObject, ProgramFixture {
 
 private slots:
     void init() {
-        program = std::make_unique<Program>();
+        restart();
         QVERIFY(showAndWait(program->main()));
         click(program->main(), "Labelabout");
         QVERIFY(QTest::qWaitForWindowExposed(about().widget()));

@@ -42,6 +42,13 @@ public:
     Outside outside;
     std::unique_ptr<Program> program = std::make_unique<Program>();
 
+    // A program as if just started, with nothing recorded yet.
+    void restart() {
+        program = std::make_unique<Program>();
+        Module1::DragFlag = 0;
+        outside.log.clear();
+    }
+
     // Shows a window as the program would, and waits until it is on the screen.
     static bool showAndWait(Form& form) {
         form.show();

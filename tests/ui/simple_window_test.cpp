@@ -16,10 +16,8 @@ class SimpleWindowTest : public QObject, ProgramFixture {
 
 private slots:
     void init() {
-        program = std::make_unique<Program>();
-        Module1::DragFlag = 0;
+        restart();
         QVERIFY(showAndWait(window()));
-        outside.take();
     }
     void cleanup() { program.reset(); }
 

@@ -12,10 +12,8 @@ class StandardWindowTest : public QObject, ProgramFixture {
 
 private slots:
     void init() {
-        program = std::make_unique<Program>();
-        Module1::DragFlag = 0;
+        restart();
         QVERIFY(showAndWait(window()));
-        outside.take();
     }
     void cleanup() { program.reset(); }
 
@@ -52,7 +50,7 @@ private slots:
         QCOMPARE(ProgramFixture::display(window()), display);
         QCOMPARE(outside.take(), messages);
 
-        program = std::make_unique<Program>();
+        restart();
         QVERIFY(showAndWait(window()));
         type(window(), typed);
         QCOMPARE(ProgramFixture::display(window()), display);

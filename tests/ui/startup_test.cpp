@@ -9,7 +9,7 @@ class StartupTest : public QObject, ProgramFixture {
     Q_OBJECT
 
 private slots:
-    void init() { program = std::make_unique<Program>(); }
+    void init() { restart(); }
     void cleanup() { program.reset(); }
 
     void splashHandsOverToTheStandardWindow() {
