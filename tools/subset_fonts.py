@@ -102,9 +102,25 @@ def rename(font, family, style, note):
                 setattr(top, key, value)
 
 
-def build(source, face, family, style, text, out_name):
+def ideographic_line(font):
+    """Makes the line exactly the ideographic em box (880 above the baseline, 120 below), as in the Song faces
+    the layouts were made for. The source's taller line would put the baseline 3 pixels lower at 9 point, and
+    the simple window, which shows only the top 13 pixel rows of its second-row labels, would cut the
+    captions' feet off."""
+    ascent, descent = 880, 120
+    hhea, os2 = font["hhea"], font["OS/2"]
+    hhea.ascent, hhea.descent, hhea.lineGap = ascent, -descent, 0
+    os2.sTypoAscender, os2.sTypoDescender, os2.sTypoLineGap = ascent, -descent, 0
+    os2.usWinAscent, os2.usWinDescent = ascent, descent
+    os2.version = max(os2.version, 4)  # the version that defines the flag below
+    os2.fsSelection |= 1 << 7  # USE_TYPO_METRICS: every platform takes the same line
+
+
+def build(source, face, family, style, text, out_name, line=None):
     font = load_face(source, face)
     subset_font(font, text)
+    if line is not None:
+        line(font)
     rename(font, family, style, f"subset of {face} for the Zolt calculator")
     path = OUT / out_name
     font.save(path)
@@ -113,7 +129,8 @@ def build(source, face, family, style, text, out_name):
 
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
-    build(SONG_SOURCE, SONG_FACE, "Zolt Song", "Regular", song_characters(), "ZoltSong-Regular.otf")
+    build(SONG_SOURCE, SONG_FACE, "Zolt Song", "Regular", song_characters(), "ZoltSong-Regular.otf",
+          ideographic_line)
     build(DIDONE_SOURCE, "GFS Didot", "Zolt Didone", "Bold", DISPLAY_TEXT, "ZoltDidone-Bold.otf")
 
 
