@@ -219,6 +219,29 @@ private slots:
             }
         }
     }
+
+    // At its full size the simple window shows only the top 13 pixel rows of its second-row labels: the
+    // captions must end above its bottom edge. The window is rendered taller to see where they end.
+    void simpleCaptionsAboveTheBottomEdge() {
+        Form form(jjjmLayout);
+        form.show();
+        form.setHeight(1500);
+        QVERIFY(QTest::qWaitForWindowExposed(form.widget()));
+        const QImage shot = form.widget()->grab().toImage();
+        const QRgb background = QColor::fromString(QLatin1StringView(jjjmLayout.backColor)).rgb();
+        for (const ControlLayout& control : jjjmLayout.controls) {
+            if (control.kind != ControlKind::Label || control.top != 360) continue;
+            const QRect box = form.label(control.name).widget()->geometry();
+            int lowest = -1;
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    if (shot.pixel(x, y) != background) lowest = y;
+                }
+            }
+            QVERIFY2(lowest >= 0 && lowest < pixelsFromTwips(kSimpleFullHeight),
+                     qPrintable(QStringLiteral("%1 ends at row %2").arg(control.name).arg(lowest)));
+        }
+    }
 };
 
 QTEST_MAIN(PicturesTest)
