@@ -2,8 +2,6 @@
 // The two fonts the program carries as resources, registered with Qt under their own family names, and the
 // families the layouts ask for mapped onto them, so that the text looks the same on every machine.
 
-#include <QString>
-
 namespace zolt {
 
 inline constexpr char kSongFamily[] = "Zolt Song";      // stands in for "宋体" and is the default font
