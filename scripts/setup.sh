@@ -10,6 +10,10 @@ packages=(
     xvfb xauth dbus-daemon x11-utils xdotool
     desktop-file-utils binutils-mingw-w64-x86-64
 )
+# The benchmark's probe and the calculators it is measured against.
+if [ "${1:-}" = --bench ]; then
+    packages+=(libx11-dev libxdamage-dev x11-apps galculator speedcrunch)
+fi
 # Redrawing the art and the font subsets (tools/) needs more; the build uses their committed output.
 if [ "${1:-}" = --tools ]; then
     packages+=(python3-pil python3-fonttools fonts-dejavu-core fonts-noto-cjk fonts-urw-base35 fonts-gfs-didot)
