@@ -28,6 +28,8 @@ void Timer::attach(QWidget* window) {
     enabled_ = true;
     // Owned by the window's widget: it goes when the window is unloaded.
     timer_ = new QTimer(window);
+    // Qt's default timers may fire up to 5 % late: 75 ms on the splash's 1500.
+    timer_->setTimerType(Qt::PreciseTimer);
     timer_->setObjectName(name());
     QObject::connect(timer_, &QTimer::timeout, timer_, [this] { fire(); });
     restart();
