@@ -1,5 +1,6 @@
 #include "platform/controls.h"
 
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -47,6 +48,7 @@ void Control::attach(QWidget* window) {
     if (layout_.toolTip != nullptr) widget->setToolTip(QString::fromUtf8(layout_.toolTip));
     applyFont(widget, layout_.font);
     router_ = new MouseRouter(widget, this, form_, widgetTakesMouse());
+    if (auto* edit = dynamic_cast<DisplayEdit*>(widget)) edit->setRouter(router_);
     widget_ = widget;
 }
 
@@ -136,6 +138,11 @@ void DisplayEdit::keyPressEvent(QKeyEvent* event) {
     if (box_ != nullptr && !text.isEmpty() && box_->onKeyPress) box_->onKeyPress(text.front().unicode());
     if (box_ == nullptr) return;  // the handler unloaded the window
     QLineEdit::keyPressEvent(event);
+}
+
+void DisplayEdit::contextMenuEvent(QContextMenuEvent* event) {
+    if (router_ != nullptr) router_->endPressForMenu(*event);
+    QLineEdit::contextMenuEvent(event);
 }
 
 void DisplayEdit::focusOutEvent(QFocusEvent* event) {

@@ -1,3 +1,4 @@
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 
 #include "platform/form.h"
@@ -34,6 +35,17 @@ MouseArgs MouseRouter::argsFor(const QMouseEvent& event, bool held) const {
     const QPointF local = event.globalPosition() - QPointF(origin);
     return MouseArgs{buttonsOf(held ? event.buttons() : Qt::MouseButtons(event.button())),
                      shiftOf(event.modifiers()), twipsFromPixels(local.x()), twipsFromPixels(local.y())};
+}
+
+void MouseRouter::endPressForMenu(const QContextMenuEvent& event) {
+    if (target_ == nullptr || down_ == 0 || event.reason() != QContextMenuEvent::Mouse) return;
+    const QPoint origin = QPoint(pixelsFromTwips(form_.left()), pixelsFromTwips(form_.top())) +
+                          widget_->mapTo(widget_->window(), QPoint(0, 0));
+    const QPoint local = event.globalPos() - origin;
+    const MouseArgs args{down_, shiftOf(event.modifiers()), twipsFromPixels(local.x()),
+                         twipsFromPixels(local.y())};
+    down_ = 0;
+    if (target_->onMouseUp) target_->onMouseUp(args);
 }
 
 bool MouseRouter::eventFilter(QObject* watched, QEvent* event) {

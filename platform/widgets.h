@@ -20,6 +20,9 @@ class MouseRouter final : public QObject {
 public:
     MouseRouter(QWidget* widget, MouseTarget* target, const Form& form, bool passOn);
     void detach() { target_ = nullptr; }
+    // A menu opened by the press takes the pointer, and the release will go to the menu: the press ends
+    // here instead, with MouseUp, as on a desktop that opens the menu on the release.
+    void endPressForMenu(const class QContextMenuEvent& event);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -66,9 +69,11 @@ class DisplayEdit final : public QLineEdit {
 public:
     DisplayEdit(TextBox& box, QWidget* parent);
     void detach() { box_ = nullptr; }
+    void setRouter(MouseRouter* router) { router_ = router; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -78,6 +83,7 @@ protected:
 
 private:
     TextBox* box_;
+    MouseRouter* router_ = nullptr;  // a child of this widget
 };
 
 }  // namespace zolt

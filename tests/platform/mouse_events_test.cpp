@@ -140,6 +140,20 @@ private slots:
     }
 
     // A handler may unload its own window: nothing more is delivered, and the widget goes afterwards.
+    // The text box's menu takes the pointer on the right button's press: the press ends there, as the
+    // release would end it, so that a drag begun on the box does not go on once the menu is gone.
+    void menuOfTheTextBoxEndsThePress() {
+        pointAt(QPoint(20, 60));
+        QTest::mousePress(window(), Qt::RightButton, {}, QPoint(20, 60));
+        QWidget* menu = QApplication::activePopupWidget();
+        QVERIFY(menu != nullptr);
+        QCOMPARE(log_, (QStringList{"down field 2 0 150,150", "up field 2 0 150,150"}));
+        QTest::mouseRelease(window(), Qt::RightButton, {}, QPoint(20, 60));
+        menu->close();
+        QTest::mouseMove(window(), QPoint(30, 60));
+        QCOMPARE(log_.mid(2), (QStringList{"move field 0 0 300,150"}));
+    }
+
     void handlerUnloadsItsWindow() {
         QPointer<QWidget> gone = window();
         form_->pictureBox("key").onMouseUp = [this](const MouseArgs&) {
