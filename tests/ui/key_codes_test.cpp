@@ -1,0 +1,54 @@
+// Every character code from 0 to 65535 typed into the display field of both windows on screen: only the
+// codes of the key table act; every other one leaves the display, the calculation and the screen alone.
+
+#include "input/key_table.h"
+#include "tests/ui/program_fixture.h"
+#include "tests/ui/typed_character.h"
+
+using namespace zolt;
+using namespace zolt::testing;
+
+class KeyCodesTest : public QObject, ProgramFixture {
+    Q_OBJECT
+
+private slots:
+    void init() { program = std::make_unique<Program>(); }
+    void cleanup() { program.reset(); }
+
+    void onlyTheTableCodesAct_data() {
+        QTest::addColumn<bool>("simple");
+        QTest::newRow("standard window") << false;
+        QTest::newRow("simple window") << true;
+    }
+    void onlyTheTableCodesAct() {
+        QFETCH(bool, simple);
+        CalculatorForm& window = simple ? static_cast<CalculatorForm&>(program->simple()) : program->main();
+        QVERIFY(showAndWait(window));
+        type(window, "1.5+2");
+        QWidget* sr = window.textBox("sr").widget();
+        const CalcState before = window.calculation();
+
+        for (char32_t code = 0; code <= 0xFFFF; ++code) {
+            const auto c = static_cast<char16_t>(code);
+            if (commandFor(c)) continue;
+            typeCharacter(sr, c);
+            if (display(window) != "2" || window.calculation().pending != before.pending)
+                QFAIL(qPrintable(QStringLiteral("code %1 acted").arg(unsigned(code))));
+        }
+        QCOMPARE(static_cast<QLineEdit*>(sr)->text(), QStringLiteral("2"));
+        QCOMPARE(window.calculation().accumulator, before.accumulator);
+        QCOMPARE(window.calculation().decimalPoint, before.decimalPoint);
+        QCOMPARE(window.calculation().result, before.result);
+        QVERIFY(window.isLoaded());
+        QVERIFY(sr->hasFocus());
+        QCoreApplication::processEvents();
+        QCOMPARE(outside.take(), QStringList{});
+
+        // The table's codes still act through the same path.
+        for (const char16_t c : {u'*', u'3', char16_t{13}}) typeCharacter(sr, c);
+        QCOMPARE(display(window), QStringLiteral(" 10.5"));
+    }
+};
+
+QTEST_MAIN(KeyCodesTest)
+#include "key_codes_test.moc"
