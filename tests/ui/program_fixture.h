@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "platform/fonts.h"
 #include "platform/ports.h"
 #include "ui/drag_flag.h"
 #include "ui/frmabout.h"
@@ -37,7 +38,10 @@ struct Outside final : MessageBoxPort, ProgramStartPort {
 
 class ProgramFixture {
 public:
-    ProgramFixture() { Module1::DragFlag = 0; }
+    ProgramFixture() {
+        installBundledFonts();  // as the program does before its first window
+        Module1::DragFlag = 0;
+    }
 
     Outside outside;
     std::unique_ptr<Program> program = std::make_unique<Program>();
