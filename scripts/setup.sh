@@ -9,6 +9,7 @@ packages=(
     qt6-base-dev qt6-qpa-plugins libgl-dev
     xvfb xauth dbus-daemon x11-utils xdotool
     desktop-file-utils binutils-mingw-w64-x86-64
+    clang libclang-rt-14-dev locales
 )
 # The benchmark's probe and the calculators it is measured against.
 if [ "${1:-}" = --bench ]; then
@@ -37,4 +38,12 @@ if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
     "${as_root[@]}" apt-get update
     DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y "${missing[@]}"
+fi
+
+# The tests run the calculator in a locale with a decimal comma too.
+if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8'; then
+    echo "Generating the locale de_DE.UTF-8"
+    as_root=()
+    [ "$(id -u)" = 0 ] || as_root=(sudo)
+    "${as_root[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
 fi
