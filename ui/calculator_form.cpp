@@ -52,10 +52,10 @@ void CalculatorForm::Labelabout_Click() {
     program_.about().show();
 }
 void CalculatorForm::Labelhelp_Click() {
-    openHelpFile();
+    openLink(Link::HelpFile);
 }
 void CalculatorForm::Labelpage_Click() {
-    openSoftwarePage();
+    openLink(Link::SoftwarePage);
 }
 
 void CalculatorForm::sr_Change() {

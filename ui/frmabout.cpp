@@ -25,7 +25,7 @@ void Frmabout::aboutgb_Click() {
     unload();
 }
 void Frmabout::aboutpage_Click() {
-    openHomePage();
+    openLink(Link::HomePage);
 }
 void Frmabout::Timer1_Timer() {
     unload();

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QString>
 
 #include "assets/layouts.h"
 #include "engine/ports.h"
@@ -16,40 +15,37 @@ constexpr int kMinimisedWithFocus = 2;
 constexpr char kBrowser[] = "C:\\Program Files\\Internet Explorer\\iexplore.exe";
 constexpr char kHelpFile[] = "help.chm";
 
-QString title() {
-    return QString::fromUtf8(kMessageTitle.data(), static_cast<qsizetype>(kMessageTitle.size()));
+[[maybe_unused]] void openWithTheDesktop(Link link) {
+    const bool help = link == Link::HelpFile;
+    const QString target = help ? QDir::current().absoluteFilePath(QString::fromLatin1(kHelpFile))
+                                : QString::fromLatin1(link == Link::SoftwarePage ? kSoftwarePage : kHomePage);
+    const bool found = !help || QFileInfo::exists(target);
+    if (found && openTarget(target)) return;
+    const QString title =
+        QString::fromUtf8(kMessageTitle.data(), static_cast<qsizetype>(kMessageTitle.size()));
+    showMessage((help ? QStringLiteral("无法打开帮助文件：") : QStringLiteral("无法打开网页：")) + target,
+                title);
 }
-
-#ifdef Q_OS_WIN
-void openPage(const char* address) {
-    startProgram(QString::fromUtf8(kBrowser) + ' ' + address, kNormalWithFocus);
-}
-#else
-// Without the Windows help viewer and browser, the desktop's default handlers open the same targets; the
-// calculator says what could not be opened and goes on.
-void openPage(const char* address) {
-    if (!openTarget(QString::fromUtf8(address)))
-        showMessage(QStringLiteral("无法打开网页：%1").arg(QString::fromUtf8(address)), title());
-}
-#endif
 
 }  // namespace
 
-void openHelpFile() {
-#ifdef Q_OS_WIN
-    startProgram(QStringLiteral("hh.exe ") + kHelpFile, kMinimisedWithFocus);
-#else
-    const QString path = QDir::current().absoluteFilePath(QString::fromLatin1(kHelpFile));
-    if (!QFileInfo::exists(path) || !openTarget(path))
-        showMessage(QStringLiteral("无法打开帮助文件：%1").arg(path), title());
-#endif
+WindowsStart windowsStart(Link link) {
+    switch (link) {
+        case Link::HelpFile: return {QStringLiteral("hh.exe ") + kHelpFile, kMinimisedWithFocus};
+        case Link::SoftwarePage:
+            return {QString::fromLatin1(kBrowser) + ' ' + kSoftwarePage, kNormalWithFocus};
+        case Link::HomePage: return {QString::fromLatin1(kBrowser) + ' ' + kHomePage, kNormalWithFocus};
+    }
+    return {};
 }
 
-void openSoftwarePage() {
-    openPage(kSoftwarePage);
-}
-void openHomePage() {
-    openPage(kHomePage);
+void openLink(Link link) {
+#ifdef Q_OS_WIN
+    const WindowsStart start = windowsStart(link);
+    startProgram(start.commandLine, start.windowStyle);
+#else
+    openWithTheDesktop(link);
+#endif
 }
 
 }  // namespace zolt

@@ -1,6 +1,7 @@
 // The standard window driven with the mouse and the keyboard, as a user works it.
 
 #include "tests/ui/program_fixture.h"
+#include "ui/links.h"
 
 using namespace zolt;
 using namespace zolt::testing;
@@ -119,6 +120,23 @@ private slots:
 
         click(window(), "Labelpage");
         QCOMPARE(outside.take(), QStringList{"open http://www.zolt.example/soft"});
+    }
+
+    // On Windows the links start these exact command lines.
+    void windowsCommandLines() {
+        const WindowsStart help = windowsStart(Link::HelpFile);
+        QCOMPARE(help.commandLine, QStringLiteral("hh.exe help.chm"));
+        QCOMPARE(help.windowStyle, 2);
+        const WindowsStart page = windowsStart(Link::SoftwarePage);
+        QCOMPARE(page.commandLine,
+                 QStringLiteral(
+                     "C:\\Program Files\\Internet Explorer\\iexplore.exe http://www.zolt.example/soft"));
+        QCOMPARE(page.windowStyle, 1);
+        const WindowsStart home = windowsStart(Link::HomePage);
+        QCOMPARE(
+            home.commandLine,
+            QStringLiteral("C:\\Program Files\\Internet Explorer\\iexplore.exe http://www.zolt.example/"));
+        QCOMPARE(home.windowStyle, 1);
     }
 
     void helpFileFromTheCurrentDirectory() {
