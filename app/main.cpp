@@ -2,11 +2,13 @@
 
 #include <QApplication>
 
+#include "platform/display_platform.h"
 #include "platform/fonts.h"
 #include "platform/pictures.h"
 #include "ui/program.h"
 
 int main(int argc, char* argv[]) {
+    zolt::choosePlatform();  // through XWayland where there is one, so that the windows open where laid out
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(ZOLT_APP_ID));
     QGuiApplication::setWindowIcon(zolt::resourceIcon(":/icon/zolt.ico"));
