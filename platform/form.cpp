@@ -6,6 +6,7 @@
 
 #include <typeinfo>
 
+#include "platform/accessibility.h"
 #include "platform/pictures.h"
 #include "platform/ports.h"
 #include "platform/twips.h"
@@ -105,9 +106,13 @@ void Form::load() {
     widget->setWindowIcon(icon_);
     widget->setPicture(picture_);
     new MouseRouter(widget, this, *this, false);
+    describeWindow(*widget);
     widget_ = widget;
     place();
-    for (auto& control : controls_) control->attach(widget);
+    for (auto& control : controls_) {
+        control->attach(widget);
+        describeControl(*control->widget(), control->layout(), layout_);
+    }
     for (auto& timer : timers_) timer->attach(widget);
     ++loadedForms;
     if (onLoad) onLoad();

@@ -44,6 +44,17 @@ struct ControlLayout {
     const TextBoxLayout* textBox = nullptr;
 };
 
+// What a screen reader is told about a control, beside what a sighted user sees. A picture box without a
+// row is a holder that no one sees, kept out of a screen reader's way; a label without a row is read as
+// text, by its caption.
+enum class AccessibleRole : std::uint8_t { Button, Link, Text, Graphic, Display };
+
+struct AccessibleLayout {
+    const char* control;
+    AccessibleRole role;
+    const char* name = nullptr;  // null: a label's caption
+};
+
 struct FormLayout {
     const char* name;
     const char* caption;
@@ -52,6 +63,7 @@ struct FormLayout {
     const char* picture;           // resource path of the background picture, or null
     const char* icon;              // resource path of the window's icon, or null
     std::span<const ControlLayout> controls;
+    std::span<const AccessibleLayout> accessible = {};
 };
 
 }  // namespace zolt

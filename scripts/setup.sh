@@ -8,6 +8,7 @@ packages=(
     libgtest-dev
     qt6-base-dev qt6-qpa-plugins libgl-dev
     xvfb xauth dbus-daemon x11-utils xdotool
+    at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     desktop-file-utils binutils-mingw-w64-x86-64
     clang libclang-rt-14-dev locales
 )

@@ -21,12 +21,19 @@ constexpr ControlLayout kControls[] = {
           &kSongTi10_5),
     timer("Timer1",     6000),
 };
+
+// The credits picture is read by the words it shows; the close label works as a button.
+constexpr AccessibleLayout kAccessible[] = {
+    {"Picture1", kGraphic, "Zolt 联系：hello@zolt.example"},
+    {"aboutpage", kLink},
+    {"aboutgb", kButton},
+};
 // clang-format on
 
 }  // namespace
 
 extern const FormLayout frmaboutLayout{
-    "Frmabout", "关于", 4200, 4215, 6945, 2715, "#CFCFCF", nullptr, ":/icon/zolt.ico", kControls,
+    "Frmabout", "关于", 4200, 4215, 6945, 2715, "#CFCFCF", nullptr, ":/icon/zolt.ico", kControls, kAccessible,
 };
 
 }  // namespace zolt

@@ -61,13 +61,30 @@ constexpr ControlLayout kControls[] = {
     picture("fsPicxsd",    3360, 3960, 495,  375,   kBorder,   ":/pictures/Frmmain/fsPicxsd.jpg"),
     picture("fsPicjj",     3360, 4320, 495,  375,   kBorder,   ":/pictures/Frmmain/fsPicjj.jpg"),
 };
+
+// What a screen reader says: each key by its face or tooltip; the holders right of the window go unnamed.
+constexpr AccessibleLayout kAccessible[] = {
+    {"Picend", kButton, "退出程序"},   {"Picjj", kButton, "精简界面模式"},
+    {"Labelpage", kLink},              {"Labelabout", kLink},
+    {"Labelhelp", kLink},              {"sr", kDisplay, "计算结果"},
+    {"Picpf", kButton, "平方"},        {"Pickf", kButton, "开方"},
+    {"Picql", kButton, "清零"},        {"Picjs", kButton, "加"},
+    {"Pic7", kButton, "7"},            {"Pic8", kButton, "8"},
+    {"Pic9", kButton, "9"},            {"Picjq", kButton, "减"},
+    {"Pic4", kButton, "4"},            {"Pic5", kButton, "5"},
+    {"Pic6", kButton, "6"},            {"Piccy", kButton, "乘"},
+    {"Pic1", kButton, "1"},            {"Pic2", kButton, "2"},
+    {"Pic3", kButton, "3"},            {"Picc", kButton, "除"},
+    {"Piczf", kButton, "正负"},        {"Pic0", kButton, "0"},
+    {"Picxsd", kButton, "小数点"},     {"Picdy", kButton, "等于"},
+};
 // clang-format on
 
 }  // namespace
 
 extern const FormLayout frmmainLayout{
-    "Frmmain",         "竞赛版",  11250, 3435, 2730, 5025, nullptr, ":/pictures/Frmmain/Form.jpg",
-    ":/icon/zolt.ico", kControls,
+    "Frmmain",         "竞赛版",  11250,       3435, 2730, 5025, nullptr, ":/pictures/Frmmain/Form.jpg",
+    ":/icon/zolt.ico", kControls, kAccessible,
 };
 
 }  // namespace zolt

@@ -46,13 +46,27 @@ constexpr ControlLayout kControls[] = {
     picture("biaozhunfs",  1800, 2040, 375,  255,   kBorder,   ":/pictures/jjjm/biaozhunfs.jpg"),
     picture("Pic",         2160, 2040, 495,  255,   kBorder,   nullptr),
 };
+
+// What a screen reader says: the keys by their faces or tooltip, the second row's functions as buttons and
+// its links as links; the holders below the window go unnamed.
+constexpr AccessibleLayout kAccessible[] = {
+    {"biaozhun", kButton, "标准界面模式"}, {"sr", kDisplay, "计算结果"},
+    {"Picjs", kButton, "加"},              {"Picjq", kButton, "减"},
+    {"Piccy", kButton, "乘"},              {"Picc", kButton, "除"},
+    {"Picdy", kButton, "等于"},            {"labelmore", kButton},
+    {"Labelpf", kButton},                  {"Labelkf", kButton},
+    {"Labelzf", kButton},                  {"Labelqc", kButton},
+    {"labelyc", kButton},                  {"Labelend", kButton},
+    {"Labelpage", kLink},                  {"Labelabout", kLink},
+    {"Labelhelp", kLink},
+};
 // clang-format on
 
 }  // namespace
 
 extern const FormLayout jjjmLayout{
-    "jjjm",  "精简界面",        1080,      60, kSimpleFullWidth, kSimpleFullHeight, "#404040",
-    nullptr, ":/icon/zolt.ico", kControls,
+    "jjjm",  "精简界面",        1080,      60,          kSimpleFullWidth, kSimpleFullHeight, "#404040",
+    nullptr, ":/icon/zolt.ico", kControls, kAccessible,
 };
 
 }  // namespace zolt

@@ -62,6 +62,12 @@ constexpr ControlLayout textBox(const char* name, int left, int top, int width, 
             .textBox = settings};
 }
 
+// Roles for the screen readers' table beside each window's controls.
+inline constexpr AccessibleRole kButton = AccessibleRole::Button;
+inline constexpr AccessibleRole kLink = AccessibleRole::Link;
+inline constexpr AccessibleRole kGraphic = AccessibleRole::Graphic;
+inline constexpr AccessibleRole kDisplay = AccessibleRole::Display;
+
 constexpr ControlLayout timer(const char* name, int interval) {
     return {.name = name, .kind = ControlKind::Timer, .interval = interval};
 }
