@@ -10,6 +10,7 @@ packages=(
     xvfb xauth dbus-daemon x11-utils xdotool
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     desktop-file-utils binutils-mingw-w64-x86-64
+    dpkg-dev lintian appstream
     clang libclang-rt-14-dev locales
 )
 # The benchmark's probe and the calculators it is measured against.

@@ -1,8 +1,10 @@
 cmake_minimum_required(VERSION 3.25)
 
 # Installs the build into a fresh prefix and checks what the desktop needs: the program, its desktop entry
-# (valid, naming the program and its icon) and the icon at both sizes in the hicolor theme.
-#   cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DVALIDATE=desktop-file-validate -P install_test.cmake
+# (valid, naming the program and its icon), its AppStream metadata (valid) and the icon at both sizes in the
+# hicolor theme.
+#   cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DVALIDATE=desktop-file-validate -DAPPSTREAMCLI=appstreamcli
+#         -P install_test.cmake
 
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -36,6 +38,19 @@ foreach(line "Name=Zolt计算器" "Exec=zolt" "Icon=${APP_ID}" "Categories=Utili
     message(FATAL_ERROR "the desktop entry lacks the line ${line}")
   endif()
 endforeach()
+
+set(metainfo "${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml")
+if(NOT EXISTS "${metainfo}")
+  message(FATAL_ERROR "AppStream metadata ${APP_ID}.metainfo.xml not installed")
+endif()
+if(NOT APPSTREAMCLI)
+  message(FATAL_ERROR "appstreamcli is missing: install appstream")
+endif()
+execute_process(COMMAND "${APPSTREAMCLI}" validate --no-net "${metainfo}"
+                RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the AppStream metadata does not validate:\n${out}")
+endif()
 
 # A PNG's width and height are the two big-endian words after the signature and the IHDR chunk's header.
 foreach(size 48 256)
