@@ -54,6 +54,32 @@ private slots:
                  QString("http://www.zolt.example/soft;touch|x|$HOME|"));
     }
 
+    // A target with blanks, quotes and a shell's special characters reaches the desktop's opener as one
+    // argument, untouched.
+    void openerGetsTheTargetAsOneArgument() {
+        QTemporaryDir dir;
+        const QString out = dir.path() + "/arguments";
+        QFile script(dir.path() + "/xdg-open");
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\nprintf '%s|' \"$@\" > '%1.tmp' && mv '%1.tmp' '%1'\n")
+                         .arg(out)
+                         .toUtf8());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", dir.path().toUtf8() + ':' + path);
+
+        const QString target = dir.path() + "/help files/a b;touch x $(id) `id` 'q' \"d\" | & > *.chm";
+        const bool started = QtProgramStart().openTarget(target);
+        qputenv("PATH", path);
+        QVERIFY(started);
+        QTRY_VERIFY(QFile::exists(out));
+        QFile written(out);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(written.readAll()), target + '|');
+        QVERIFY(!QFile::exists("x"));
+    }
+
     void missingProgramDoesNotStart() {
         QtProgramStart start;
         QVERIFY(!start.startProgram("hh.exe help.chm", 2));
