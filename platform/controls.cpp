@@ -72,6 +72,7 @@ void PictureWidget::setPicture(const QPixmap& picture) {
 
 void PictureWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);  // a sharp picture scaled to 150 %
     painter.fillRect(rect(), palette().color(QPalette::Base));
     QRect inside = rect();
     if (border_) {

@@ -49,6 +49,7 @@ void FormWidget::setPicture(const QPixmap& picture) {
 
 void FormWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);  // a sharp picture scaled to 150 %
     painter.fillRect(rect(), palette().color(QPalette::Window));
     if (!picture_.isNull()) painter.drawPixmap(0, 0, picture_);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The program's pictures, built in as resources and decoded on first use only.
+// The program's pictures, built in as resources and decoded on first use only; on a screen of more than one
+// device pixel to the logical pixel, the same pictures drawn at twice the size.
 
 #include <QIcon>
 #include <QPixmap>

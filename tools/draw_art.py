@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Draws every picture of the calculator: window faces, key faces, the credits picture and the program icon.
 
-    /usr/bin/python3 tools/draw_art.py            (writes assets/pictures/**.jpg and assets/icon/*)
+    /usr/bin/python3 tools/draw_art.py            (writes assets/pictures/**.jpg, assets/pictures@2x/**.jpg
+                                                   and assets/icon/*)
 
 Needs the Debian packages python3-pil, fonts-dejavu-core, fonts-noto-cjk and fonts-urw-base35. The output is
 committed, so the normal build never runs this. The same packages give the same bytes on every run.
@@ -9,6 +10,10 @@ committed, so the normal build never runs this. The same packages give the same 
 Shapes are drawn four times larger and averaged down, with their edges on whole pixels, so that key outlines and
 signs stay sharp; text is rendered by FreeType at its final pixel size so that its hinting keeps small digits
 and characters crisp.
+
+Every picture is drawn twice: at its size under assets/pictures, and at twice its size, the same design, under
+assets/pictures@2x for screens scaled to 150 % and more. Sizes and positions below are in the pictures' own
+pixels; X turns them into output pixels.
 """
 
 import math
@@ -19,9 +24,11 @@ from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 PICTURES = ROOT / "assets" / "pictures"
+PICTURES_2X = ROOT / "assets" / "pictures@2x"
 ICON = ROOT / "assets" / "icon"
 
-S = 4  # supersampling factor for shapes
+X = 1  # output pixels to one picture pixel: 1, or 2 for the pictures at twice the size
+S = 4  # supersampling factor for shapes, from picture pixels; down() leaves X output pixels for each
 
 DEJAVU_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 CJK_SANS_BOLD = ("/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", 2)  # face 2: Simplified Chinese
@@ -42,14 +49,14 @@ def mix(a, b, t):
     return tuple(round(x + (y - x) * t) for x, y in zip(a, b))
 
 
-def font(face, size):
+def font(face, size):  # size in output pixels
     if isinstance(face, tuple):
         return ImageFont.truetype(face[0], size, index=face[1])
     return ImageFont.truetype(face, size)
 
 
 def save_jpeg(image, relative):
-    path = PICTURES / relative
+    path = (PICTURES if X == 1 else PICTURES_2X) / relative
     path.parent.mkdir(parents=True, exist_ok=True)
     image.convert("RGB").save(path, "JPEG", quality=95, subsampling=0, progressive=False, optimize=False)
 
@@ -95,12 +102,13 @@ def fill(canvas, colour, mask):
 
 
 def down(image):
-    return image.resize((image.width // S, image.height // S), Image.BOX)
+    return image.resize((image.width * X // S, image.height * X // S), Image.BOX)
 
 
 def text_mask(text, face, size, stroke=0):
     """The glyphs' coverage at final size, cropped to the ink, and the ink box's offset from the pen."""
-    f = font(face, size)
+    f = font(face, size * X)
+    stroke *= X
     left, top, right, bottom = f.getbbox(text, stroke_width=stroke)
     mask = Image.new("L", (right - left, bottom - top), 0)
     ImageDraw.Draw(mask).text((-left, -top), text, font=f, fill=255, stroke_width=stroke, stroke_fill=255)
@@ -181,28 +189,29 @@ INK = {
 
 
 def halo(mask):
-    """The mask grown by one pixel in every direction."""
-    padded = Image.new("L", (mask.width + 2, mask.height + 2), 0)
-    padded.paste(mask, (1, 1))
-    return padded.filter(ImageFilter.MaxFilter(3))
+    """The mask grown by one picture pixel in every direction."""
+    padded = Image.new("L", (mask.width + 2 * X, mask.height + 2 * X), 0)
+    padded.paste(mask, (X, X))
+    return padded.filter(ImageFilter.MaxFilter(2 * X + 1))
 
 
 def ink(canvas, mask, pos, look):
     colour, (halo_colour, halo_opacity), (shadow_colour, shadow_opacity) = INK[look]
     x, y = pos
     if halo_opacity:
-        stamp(canvas, halo(mask), (x - 1, y - 1), rgb(halo_colour), halo_opacity)
-    stamp(canvas, mask, (x, y + 1), rgb(shadow_colour), shadow_opacity)
+        stamp(canvas, halo(mask), (x - X, y - X), rgb(halo_colour), halo_opacity)
+    stamp(canvas, mask, (x, y + X), rgb(shadow_colour), shadow_opacity)
     stamp(canvas, mask, (x, y), rgb(colour))
 
 
 def centred(canvas_size, mask_size, nudge=(0, 0)):
-    return ((canvas_size[0] - mask_size[0]) // 2 + nudge[0], (canvas_size[1] - mask_size[1] + 1) // 2 + nudge[1])
+    return ((canvas_size[0] - mask_size[0]) // 2 + nudge[0] * X,
+            (canvas_size[1] - mask_size[1] + 1) // 2 + nudge[1] * X)
 
 
 def digit_mask(text, size):
     """Digits share one baseline: centre vertically by the height of "0", horizontally by the ink."""
-    f = font(DEJAVU_BOLD, size)
+    f = font(DEJAVU_BOLD, size * X)
     mask, (left, top) = text_mask(text, DEJAVU_BOLD, size)
     zero_top, zero_bottom = f.getbbox("0")[1], f.getbbox("0")[3]
     return mask, top - zero_top, zero_bottom - zero_top
@@ -220,7 +229,7 @@ def draw_point(canvas, look, size=17):
     w, h = canvas.size
     _, _, height = digit_mask("0", size)
     bottom = (h - height + 1) // 2 + height
-    dot = 5
+    dot = 5 * X
     big = Image.new("L", (w * S, h * S), 0)
     x0, y0 = (w - dot) // 2, bottom - dot
     ImageDraw.Draw(big).ellipse((x0 * S, y0 * S, (x0 + dot) * S - 1, (y0 + dot) * S - 1), fill=255)
@@ -237,9 +246,9 @@ def sign_mask(kind, size):
     w, h = size
     big = Image.new("L", (w * S, h * S), 0)
     d = ImageDraw.Draw(big)
-    small = h <= 20
-    t = 2 if small else 3          # stroke thickness in pixels
-    arm = 4 if small else 6        # half length of a bar beyond the centre stroke
+    small = h <= 20 * X
+    t = (2 if small else 3) * X    # stroke thickness in pixels
+    arm = (4 if small else 6) * X  # half length of a bar beyond the centre stroke
     cx = (w - t) // 2              # left pixel of the centred vertical stroke
     cy = (h - t) // 2              # top pixel of the centred horizontal stroke
 
@@ -252,13 +261,13 @@ def sign_mask(kind, size):
     elif kind == "minus":
         bar(cx - arm, cy, cx + t + arm, cy + t)
     elif kind == "equals":
-        gap = 2 if small else 3
+        gap = (2 if small else 3) * X
         top = (h - (2 * t + gap)) // 2
         bar(cx - arm, top, cx + t + arm, top + t)
         bar(cx - arm, top + t + gap, cx + t + arm, top + 2 * t + gap)
     elif kind == "divide":
         bar(cx - arm, cy, cx + t + arm, cy + t)
-        gap = 2
+        gap = 2 * X
         for y0 in (cy - gap - t, cy + t + gap):
             d.ellipse((cx * S, y0 * S, (cx + t) * S - 1, (y0 + t) * S - 1), fill=255)
     elif kind == "times":
@@ -282,15 +291,16 @@ def draw_plus_minus(canvas, look):
     big = Image.new("L", (w * S, h * S), 0)
     d = ImageDraw.Draw(big)
 
-    def bar(x0, y0, x1, y1):
-        d.rectangle((x0 * S, y0 * S, x1 * S - 1, y1 * S - 1), fill=255)
+    def bar(x0, y0, x1, y1):  # in picture pixels
+        d.rectangle((x0 * X * S, y0 * X * S, x1 * X * S - 1, y1 * X * S - 1), fill=255)
 
     # plus: 8 by 8 with 2-pixel strokes, at the left
     px, py = 7, 8
     bar(px, py + 3, px + 8, py + 5)
     bar(px + 3, py, px + 5, py + 8)
     # slash from the lower left to the upper right
-    d.line(((17.0) * S, 18.5 * S, 21.0 * S, 6.5 * S), fill=255, width=round(1.6 * S))
+    u = X * S
+    d.line(((17.0) * u, 18.5 * u, 21.0 * u, 6.5 * u), fill=255, width=round(1.6 * u))
     # minus: 7 by 2 at the right, level with the plus sign's bar
     bar(22, py + 3, 29, py + 5)
     ink(canvas, big.resize((w, h), Image.BOX), (0, 0), look)
@@ -374,16 +384,16 @@ def main_face():
 
     # The wordmark, grey on the frame's top left.
     mark, (mx, my) = text_mask("Zolt", WORDMARK_FONT, 14)
-    stamp(face_img, mark, (9, 3 + 1), rgb("#000000"), 0.8)
+    stamp(face_img, mark, (9 * X, (3 + 1) * X), rgb("#000000"), 0.8)
     grey = gradient(mark.size, [(0, "#C4C6CC"), (1, "#7D8089")])
-    face_img.paste(grey, (8, 3), mark)
+    face_img.paste(grey, (8 * X, 3 * X), mark)
     small, _ = text_mask("计算器", CJK_SANS_REGULAR, 10)
-    stamp(face_img, small, (8 + mark.width + 4, 3 + mark.height - small.height), rgb("#8A8D96"))
+    stamp(face_img, small, ((8 + 4) * X + mark.width, 3 * X + mark.height - small.height), rgb("#8A8D96"))
     return face_img
 
 
 def key_background(face_img, box):
-    x, y, w, h = box
+    x, y, w, h = (v * X for v in box)
     return face_img.crop((x, y, x + w, y + h))
 
 
@@ -461,40 +471,43 @@ def splash():
     # The wordmark in small gold letters at the top left.
     mark, _ = text_mask("Zolt", WORDMARK_FONT, 19)
     gold = gradient(mark.size, [(0, "#F6DD8A"), (0.5, "#D4A93A"), (1, "#9A7417")])
-    stamp(art, mark, (41, 13), rgb("#6B5210"), 0.35)
-    art.paste(gold, (40, 12), mark)
+    stamp(art, mark, (41 * X, 13 * X), rgb("#6B5210"), 0.35)
+    art.paste(gold, (40 * X, 12 * X), mark)
+
+    # From here on positions are in output pixels.
+    w, h = w * X, h * X
 
     # The product name: large, pale blue, outlined in the band's blue.
-    title_y = 44
+    title_y = 44 * X
     latin, (lx, ly) = text_mask("Zolt", WORDMARK_FONT, 60, stroke=2)
     latin_fill, _ = text_mask("Zolt", WORDMARK_FONT, 60)
     cjk, _ = text_mask("计算器", CJK_SANS_BOLD, 56, stroke=2)
     cjk_fill, _ = text_mask("计算器", CJK_SANS_BOLD, 56)
-    gap = 10
+    gap = 10 * X
     total = latin.width + gap + cjk.width
-    x = (w - total) // 2 + 24
+    x = (w - total) // 2 + 24 * X
     base = title_y + max(latin.height, cjk.height)
     for mask, fmask, px in ((latin, latin_fill, x), (cjk, cjk_fill, x + latin.width + gap)):
         py = base - mask.height
-        stamp(art, mask, (px + 2, py + 3), rgb("#B9C6D8"), 0.5)   # a soft drop shadow
+        stamp(art, mask, (px + 2 * X, py + 3 * X), rgb("#B9C6D8"), 0.5)   # a soft drop shadow
         stamp(art, mask, (px, py), rgb("#2F63A8"))
         pale = gradient(fmask.size, [(0, "#EEF5FD"), (0.5, "#C8DDF5"), (1, "#A9C8EE")])
-        art.paste(pale, (px + 2, py + 2), fmask)
+        art.paste(pale, (px + 2 * X, py + 2 * X), fmask)
 
     # The English subtitle in dark serif letters.
     sub, _ = text_mask("A clear and simple calculator for every day", SERIF_ITALIC, 17)
-    stamp(art, sub, ((w - sub.width) // 2 + 24, base + 16), rgb("#1F2530"))
+    stamp(art, sub, ((w - sub.width) // 2 + 24 * X, base + 16 * X), rgb("#1F2530"))
 
     # The maker's credits: top right on white, bottom right on the band.
     top_credit, _ = text_mask("Zolt 软件作品", CJK_SANS_REGULAR, 12)
-    stamp(art, top_credit, (w - 14 - top_credit.width, 12), rgb("#5A6475"))
+    stamp(art, top_credit, (w - 14 * X - top_credit.width, 12 * X), rgb("#5A6475"))
     line, _ = text_mask("设计与制作  Zolt", CJK_SANS_REGULAR, 12)
-    stamp(art, line, (w - 14 - line.width, 30), rgb("#8A93A3"))
+    stamp(art, line, (w - 14 * X - line.width, 30 * X), rgb("#8A93A3"))
     web, _ = text_mask("www.zolt.example", DEJAVU_BOLD, 11)
-    bottom = h - 10 - web.height
-    stamp(art, web, (w - 14 - web.width, bottom), rgb("#FFFFFF"))
+    bottom = h - 10 * X - web.height
+    stamp(art, web, (w - 14 * X - web.width, bottom), rgb("#FFFFFF"))
     copy, _ = text_mask("© Zolt  ·", DEJAVU_BOLD, 11)
-    stamp(art, copy, (w - 14 - web.width - 6 - copy.width, bottom), rgb("#D8E6F6"))
+    stamp(art, copy, (w - 14 * X - web.width - 6 * X - copy.width, bottom), rgb("#D8E6F6"))
     return art
 
 
@@ -504,7 +517,7 @@ def splash():
 
 def slanted_mask(text, face, size, slant=0.22):
     """Text leaning forward, drawn large, sheared and averaged down so its edges stay smooth."""
-    big, _ = text_mask(text, face, size * S)
+    big, _ = text_mask(text, face, size * S)  # S times the output size
     shift = round(big.height * slant)
     wide = Image.new("L", (big.width + shift, big.height), 0)
     wide.paste(big, (shift, 0))
@@ -514,24 +527,25 @@ def slanted_mask(text, face, size, slant=0.22):
 
 
 def credits():
-    w, h = 184, 93
+    w, h = 184 * X, 93 * X
     bg = rgb("#CFCFCF")
     art = Image.new("RGB", (w, h), bg)
     mark = slanted_mask("Zolt", WORDMARK_FONT, 54)
-    x, y = (w - mark.width) // 2, 8
-    stamp(art, mark, (x + 1, y + 1), rgb("#F2F2F2"))          # pressed-in look: light below right
-    stamp(art, mark, (x - 1, y - 1), rgb("#A8A8A8"), 0.7)
+    x, y = (w - mark.width) // 2, 8 * X
+    stamp(art, mark, (x + X, y + X), rgb("#F2F2F2"))          # pressed-in look: light below right
+    stamp(art, mark, (x - X, y - X), rgb("#A8A8A8"), 0.7)
     stamp(art, mark, (x, y), rgb("#5F5F5F"))
     # A rule under the lettering that thins out to the right, then the contact line.
-    line_y = y + mark.height + 6
+    line_y = y + mark.height + 6 * X
     rule = Image.new("L", (w, h), 0)
-    ImageDraw.Draw(rule).line((16, line_y, w - 17, line_y), fill=255)
+    for row in range(X):
+        ImageDraw.Draw(rule).line((16 * X, line_y + row, w - 17 * X, line_y + row), fill=255)
     fade = Image.linear_gradient("L").rotate(90).resize((w, h)).point(lambda v: 255 - v * 3 // 4)
     rule_dark = ImageChops.multiply(rule, fade)
     stamp(art, rule_dark, (0, 0), rgb("#5F5F5F"))
-    stamp(art, ImageChops.multiply(rule, fade), (0, 1), rgb("#EDEDED"))
+    stamp(art, ImageChops.multiply(rule, fade), (0, X), rgb("#EDEDED"))
     contact, _ = text_mask("联系：hello@zolt.example", CJK_SANS_REGULAR, 11)
-    stamp(art, contact, ((w - contact.width) // 2, line_y + 6), rgb("#5F5F5F"))
+    stamp(art, contact, ((w - contact.width) // 2, line_y + 6 * X), rgb("#5F5F5F"))
     return art
 
 
@@ -626,7 +640,7 @@ def write_icon(image):
 # ---------------------------------------------------------------------------------------------------------------
 
 
-def main():
+def draw_pictures():
     main_img = main_face()
     save_jpeg(main_img, "Frmmain/Form.jpg")
     save_jpeg(splash(), "Frmhead/Form.jpg")
@@ -679,6 +693,14 @@ def main():
         img = face(small, style, "#404040")
         draw_caption(img, "标", look, 14)
         save_jpeg(img, f"jjjm/{name}.jpg")
+
+
+def main():
+    global X, S
+    draw_pictures()
+    X, S = 2, 8  # the same shapes on a grid twice as fine, averaged down by the same four
+    draw_pictures()
+    X, S = 1, 4
 
     icon = icon_image(48)
     write_icon(icon)

@@ -1,6 +1,6 @@
 // The built-in pictures, icon and fonts as the windows show them: every picture a baseline 24-bit JPEG held
-// by exactly one holder, the icon on every window, each key showing its normal face and each twin its pressed
-// face at load, and the text drawn in the built-in fonts.
+// by exactly one holder and drawn again at twice the size, the icon on every window, each key showing its
+// normal face and each twin its pressed face at load, and the text drawn in the built-in fonts.
 
 #include <QDirIterator>
 #include <QImageReader>
@@ -90,7 +90,12 @@ private slots:
         held.sort();
         QCOMPARE(held, resourcesUnder(":/pictures"));
 
-        for (const QString& path : held) {
+        // Each is drawn once more at twice its size, for scaled screens; no other picture is there.
+        QStringList sharp;
+        for (const QString& path : held) sharp << QString(path).replace(":/pictures/", ":/pictures@2x/");
+        QCOMPARE(resourcesUnder(":/pictures@2x"), sharp);
+
+        for (const QString& path : held + sharp) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadOnly));
             const JpegFrame frame = jpegFrame(file.readAll());
@@ -98,6 +103,8 @@ private slots:
             const QImage image(path);
             QVERIFY2(image.format() == QImage::Format_RGB32, qPrintable(path));
         }
+        for (qsizetype i = 0; i < held.size(); ++i)
+            QVERIFY2(QImage(sharp[i]).size() == QImage(held[i]).size() * 2, qPrintable(sharp[i]));
     }
 
     // Two 48 by 48 images, transparent around the letters; every window shows the icon.

@@ -1,0 +1,89 @@
+// The windows on a screen scaled to 150 % or 200 % (QT_SCALE_FACTOR, set by ctest): every window and
+// control keeps its geometry in logical pixels, the pictures are the ones drawn at twice the size and
+// shown at their logical size, and at 200 % each picture pixel lands on a device pixel of its own.
+
+#include "platform/twips.h"
+#include "tests/ui/program_fixture.h"
+
+using namespace zolt;
+using namespace zolt::testing;
+
+class ScalingTest : public QObject, ProgramFixture {
+    Q_OBJECT
+
+    qreal factor() const { return qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(); }
+
+private slots:
+    void initTestCase() { QVERIFY2(factor() > 1.0, "run with QT_SCALE_FACTOR set above 1"); }
+    void init() { restart(); }
+    void cleanup() { program.reset(); }
+
+    // Windows and controls where the layout puts them, in logical pixels; the window scaled as a whole.
+    void layoutInLogicalPixels() {
+        QVERIFY(showAndWait(program->main()));
+        QWidget* standard = program->main().widget();
+        QCOMPARE(standard->devicePixelRatio(), factor());
+        QCOMPARE(standard->geometry(), QRect(750, 229, 182, 335));
+        QCOMPARE(program->main().pictureBox("Pic7").widget()->geometry(), QRect(11, 137, 37, 27));
+        QCOMPARE(program->main().textBox("sr").widget()->geometry(), QRect(11, 66, 156, 27));
+        // The display's font is set in points: it grows with the screen, not in logical pixels.
+        const QFont font = program->main().textBox("sr").widget()->font();
+        QCOMPARE(font.pointSizeF(), 12.0);
+
+        type(program->main(), "m");
+        QVERIFY(QTest::qWaitForWindowExposed(program->simple().widget()));
+        QCOMPARE(program->simple().widget()->geometry(), QRect(72, 4, 301, 37));
+        QCOMPARE(program->simple().pictureBox("Picjs").widget()->geometry(), QRect(161, 0, 27, 20));
+    }
+
+    // The keys and the window hold the pictures drawn at twice the size, shown at their logical size.
+    void picturesAtTwiceTheSize() {
+        QVERIFY(showAndWait(program->main()));
+        for (const char* key : {"Pic7", "fsPic7", "Picend", "Picjj"}) {
+            const QPixmap picture = program->main().pictureBox(key).picture();
+            QVERIFY2(picture.devicePixelRatio() == 2.0, key);
+            QVERIFY2(picture.size() == picture.deviceIndependentSize().toSize() * 2, key);
+        }
+        QCOMPARE(program->main().pictureBox("Pic7").picture().deviceIndependentSize(), QSizeF(35, 25));
+        QCOMPARE(program->main().picture().deviceIndependentSize(), QSizeF(182, 335));
+    }
+
+    // At 200 % the key shows the picture drawn at twice the size pixel for pixel, inside its border.
+    void sharpAtTwoHundredPercent() {
+        if (factor() != 2.0) QSKIP("only at 200 % does a picture pixel fall on one device pixel");
+        QVERIFY(showAndWait(program->main()));
+        const QImage shot = program->main().widget()->grab().toImage();
+        QCOMPARE(shot.size(), QSize(364, 670));
+        const QImage sharp(":/pictures@2x/Frmmain/Pic7.jpg");
+        const QPoint inside = 2 * (program->main().pictureBox("Pic7").widget()->pos() + QPoint(1, 1));
+        int differing = 0;
+        for (int y = 0; y < sharp.height(); ++y) {
+            for (int x = 0; x < sharp.width(); ++x) {
+                if (shot.pixel(inside + QPoint(x, y)) != sharp.pixel(x, y)) ++differing;
+            }
+        }
+        QCOMPARE(differing, 0);
+    }
+
+    // A drag moves the window by the pointer's way in logical pixels, and its twips by 15 to each.
+    void dragKeepsTheGrabbedPoint() {
+        QVERIFY(showAndWait(program->main()));
+        QWidget* w = program->main().widget();
+        const QPoint start = w->pos();
+        const QPoint grab(90, 310);  // the panel below the keys
+        QTest::mouseMove(w, grab);
+        QTest::mousePress(w, Qt::LeftButton, {}, grab);
+        QCOMPARE(program->main().currentX(), twipsFromPixels(90));
+        QTest::mouseMove(w, grab + QPoint(40, -25));
+        QCOMPARE(w->pos(), start + QPoint(40, -25));
+        QCOMPARE(program->main().left(), twipsFromPixels(start.x() + 40));
+        QCOMPARE(program->main().top(), twipsFromPixels(start.y() - 25));
+        QTest::mouseMove(w, grab + QPoint(-100, 10));
+        QCOMPARE(w->pos(), start + QPoint(-60, -15));
+        QTest::mouseRelease(w, Qt::LeftButton, {}, grab);
+        QCOMPARE(Module1::DragFlag, 0);
+    }
+};
+
+QTEST_MAIN(ScalingTest)
+#include "scaling_test.moc"
