@@ -30,6 +30,14 @@ void applyFont(QWidget* widget, const FontLayout* font) {
     widget->setFont(qfont);
 }
 
+// One logical pixel wide on every scale: a pen line would be one device pixel on a scaled screen.
+void drawFlatBorder(QPainter& painter, const QRect& box) {
+    const int w = box.width(), h = box.height();
+    for (const QRect edge :
+         {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 0, 1, h), QRect(w - 1, 0, 1, h)})
+        painter.fillRect(edge.translated(box.topLeft()), Qt::black);
+}
+
 void setColor(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
     QPalette palette = widget->palette();
     palette.setColor(role, color);
@@ -76,8 +84,7 @@ void PictureWidget::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), palette().color(QPalette::Base));
     QRect inside = rect();
     if (border_) {
-        painter.setPen(Qt::black);
-        painter.drawRect(inside.adjusted(0, 0, -1, -1));
+        drawFlatBorder(painter, inside);
         inside.adjust(1, 1, -1, -1);
     }
     painter.setClipRect(inside);
@@ -157,8 +164,7 @@ void DisplayEdit::focusOutEvent(QFocusEvent* event) {
 void DisplayEdit::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
     QPainter painter(this);
-    painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    drawFlatBorder(painter, rect());
 }
 
 // Whatever the line edit does with the mouse, the window under it never sees the event.
