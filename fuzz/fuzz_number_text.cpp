@@ -6,9 +6,11 @@
 // single exponent digit, "-1E+308"), then up to 8 bytes of a double's bits, whose first 4 are also a
 // float's bits.
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -77,13 +79,20 @@ void checkDouble(double value, std::size_t width) {
             continue;
         }
         check(std::signbit(read) == std::signbit(value) || read == 0.0, "sign lost", text);
-        // 15 digits (or 7 and more where a display cuts them) keep the value to their last digit's rounding.
-        const double tolerance = width == zolt::kAnyWidth ? 5.000001e-15 : width >= 14 ? 5.000001e-7 : 0.51;
-        check(std::fabs(read - value) <= tolerance * std::fabs(value) + 0x1p-1074, "not the value rounded",
-              text);
-        if (width == zolt::kAnyWidth && std::fabs(value) >= 0x1p-1022) {
-            const std::string again = plain ? zolt::plainText(read) : zolt::signedText(read);
-            check(again == text, "written again differently", text);
+        if (width == zolt::kAnyWidth) {
+            // The value's own 15 significant digits, correctly rounded, as the C library writes them.
+            char rounded[40];
+            std::snprintf(rounded, sizeof rounded, "%.14e", value);
+            check(read == std::strtod(rounded, nullptr), "not the value to 15 digits", text);
+            if (std::fabs(value) >= 0x1p-1022) {
+                const std::string again = plain ? zolt::plainText(read) : zolt::signedText(read);
+                check(again == text, "written again differently", text);
+            }
+        } else {
+            // At least 7 digits where a display cuts them; fewer only on narrower widths than the displays'.
+            const double tolerance = width >= 14 ? 5.000001e-7 : 0.51;
+            check(std::fabs(read - value) <= tolerance * std::fabs(value) + 0x1p-1074,
+                  "not the value rounded", text);
         }
     }
 }
