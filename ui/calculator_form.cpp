@@ -48,6 +48,14 @@ void CalculatorForm::Form_MouseUp() {
     endDrag();
 }
 
+// A drag under way ends with its window: its release would reach no window, and the other window would
+// then follow the pointer without a press.
+void CalculatorForm::switchWindow() {
+    endDrag();
+    unload();
+    otherWindow().show();
+}
+
 void CalculatorForm::Labelabout_Click() {
     program_.about().show();
 }

@@ -39,7 +39,8 @@ protected:
     CalculatorForm(const FormLayout& layout, Program& program);
 
     // Unloads this window, then shows the other calculator window.
-    virtual void switchWindow() = 0;
+    void switchWindow();
+    virtual CalculatorForm& otherWindow() = 0;
 
     // Both windows are dragged by their background.
     void Form_MouseDown(const MouseArgs& pointer);

@@ -51,9 +51,8 @@ void Frmmain::Picend_Click() {
     endProgram();
 }
 
-void Frmmain::switchWindow() {
-    unload();
-    program_.simple().show();
+CalculatorForm& Frmmain::otherWindow() {
+    return program_.simple();
 }
 
 }  // namespace zolt

@@ -17,7 +17,7 @@ private:
     void exchangePicture(const std::string& key);
     void Picjj_MouseUp();
     void Picend_Click();
-    void switchWindow() override;
+    CalculatorForm& otherWindow() override;
 };
 
 }  // namespace zolt

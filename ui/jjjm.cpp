@@ -81,9 +81,8 @@ void jjjm::labelmore_Click() {
     setWidth(kSimpleFullWidth);
 }
 
-void jjjm::switchWindow() {
-    unload();
-    program_.main().show();
+CalculatorForm& jjjm::otherWindow() {
+    return program_.main();
 }
 
 }  // namespace zolt

@@ -20,7 +20,7 @@ private:
     void Labelend_MouseUp();
     void labelyc_Click();
     void labelmore_Click();
-    void switchWindow() override;
+    CalculatorForm& otherWindow() override;
 };
 
 }  // namespace zolt

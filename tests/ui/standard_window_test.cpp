@@ -109,6 +109,22 @@ private slots:
         QCOMPARE(w->pos(), start + QPoint(-60, -15));  // no press, no drag
     }
 
+    // A switch typed while the button is still down ends the drag: the simple window does not follow the
+    // pointer without a press.
+    void switchDuringADrag() {
+        QWidget* w = window().widget();
+        const QPoint grab(90, 310);
+        QTest::mouseMove(w, grab);
+        QTest::mousePress(w, Qt::LeftButton, {}, grab);
+        type(window(), "m");
+        QCOMPARE(Module1::DragFlag, 0);
+        jjjm& simple = program->simple();
+        QVERIFY(QTest::qWaitForWindowExposed(simple.widget()));
+        QTest::mouseMove(simple.widget(), QPoint(150, 20));
+        QTest::mouseMove(simple.widget(), QPoint(100, 30));
+        QCOMPARE(simple.widget()->pos(), QPoint(72, 4));
+    }
+
     void links() {
         Label& about = window().label("Labelabout");
         press(window(), "Labelabout");
