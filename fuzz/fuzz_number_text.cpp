@@ -83,7 +83,14 @@ void checkDouble(double value, std::size_t width) {
             // The value's own 15 significant digits, correctly rounded, as the C library writes them.
             char rounded[40];
             std::snprintf(rounded, sizeof rounded, "%.14e", value);
-            check(read == std::strtod(rounded, nullptr), "not the value to 15 digits", text);
+            const double expected = std::strtod(rounded, nullptr);
+            // Near the largest double, the rounded digits would read as no number; the last one is rounded
+            // down instead.
+            if (std::isinf(expected))
+                check(std::fabs(read - value) <= 1e-14 * std::fabs(value), "not the value rounded down",
+                      text);
+            else
+                check(read == expected, "not the value to 15 digits", text);
             if (std::fabs(value) >= 0x1p-1022) {
                 const std::string again = plain ? zolt::plainText(read) : zolt::signedText(read);
                 check(again == text, "written again differently", text);
