@@ -6,6 +6,7 @@
 #include "ui/drag_flag.h"
 #include "ui/frmabout.h"
 #include "ui/links.h"
+#include "ui/picture_exchange.h"
 #include "ui/program.h"
 
 namespace zolt {
@@ -54,6 +55,20 @@ void CalculatorForm::switchWindow() {
     endDrag();
     unload();
     otherWindow().show();
+}
+
+void CalculatorForm::givePressedLook(const std::string& key, const std::string& twin) {
+    pictureBox(key).onMouseDown = [this, key, twin](const MouseArgs&) { exchangePicture(key, twin); };
+    pictureBox(key).onMouseUp = [this, key, twin](const MouseArgs&) { exchangePicture(key, twin); };
+}
+
+void CalculatorForm::exchangePicture(const std::string& key, const std::string& twin) {
+    exchangePictures(pictureBox(key), pictureBox(twin), pictureBox("Pic"));
+}
+
+void CalculatorForm::colourWhilePressed(Label& label, const QColor& pressed, const QColor& resting) {
+    label.onMouseDown = [&label, pressed](const MouseArgs&) { label.setForeColor(pressed); };
+    label.onMouseUp = [&label, resting](const MouseArgs&) { label.setForeColor(resting); };
 }
 
 void CalculatorForm::Labelabout_Click() {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include <QColor>
+
 #include "engine/calculator.h"
 #include "platform/form.h"
 
@@ -50,6 +52,12 @@ protected:
     void Labelabout_Click();
     void Labelhelp_Click();
     void Labelpage_Click();
+
+    // The key shows its pressed face, parked in its twin, from press to release.
+    void givePressedLook(const std::string& key, const std::string& twin);
+    void exchangePicture(const std::string& key, const std::string& twin);
+    // The label takes one text colour while pressed and another on release.
+    static void colourWhilePressed(Label& label, const QColor& pressed, const QColor& resting);
 
     Program& program_;
     Calculator calculator_;

@@ -4,7 +4,6 @@
 #include "platform/ports.h"
 #include "ui/colors.h"
 #include "ui/jjjm.h"
-#include "ui/picture_exchange.h"
 #include "ui/program.h"
 
 namespace zolt {
@@ -12,16 +11,10 @@ namespace zolt {
 Frmmain::Frmmain(Program& program) : CalculatorForm(frmmainLayout, program) {
     for (char digit = '0'; digit <= '9'; ++digit) {
         const std::string key = std::string("Pic") + digit;
-        PictureBox& box = pictureBox(key);
-        box.onMouseDown = [this, key](const MouseArgs&) { exchangePicture(key); };
-        box.onMouseUp = [this, key](const MouseArgs&) { exchangePicture(key); };
-        box.onClick = [this, digit] { calculator_.digitKey(digit); };
+        givePressedLook(key, "fs" + key);
+        pictureBox(key).onClick = [this, digit] { calculator_.digitKey(digit); };
     }
-    for (const std::string key : {"Picxsd", "Piczf"}) {
-        pictureBox(key).onMouseDown = [this, key](const MouseArgs&) { exchangePicture(key); };
-        pictureBox(key).onMouseUp = [this, key](const MouseArgs&) { exchangePicture(key); };
-    }
-    pictureBox("Picjj").onMouseDown = [this](const MouseArgs&) { exchangePicture("Picjj"); };
+    for (const std::string key : {"Picxsd", "Piczf", "Picjj"}) givePressedLook(key, "fs" + key);
     pictureBox("Picjj").onMouseUp = [this](const MouseArgs&) { Picjj_MouseUp(); };
     pictureBox("Picxsd").onClick = [this] { calculator_.decimalPointKey(); };
     pictureBox("Piczf").onClick = [this] { calculator_.signChange(); };
@@ -31,19 +24,12 @@ Frmmain::Frmmain(Program& program) : CalculatorForm(frmmainLayout, program) {
     pictureBox("Picend").onClick = [this] { Picend_Click(); };
 
     // The links turn orange while pressed and light grey again on release.
-    for (const char* link : {"Labelabout", "Labelhelp", "Labelpage"}) {
-        Label& l = label(link);
-        l.onMouseDown = [&l](const MouseArgs&) { l.setForeColor(kOrange); };
-        l.onMouseUp = [&l](const MouseArgs&) { l.setForeColor(kLightGrey); };
-    }
-}
-
-void Frmmain::exchangePicture(const std::string& key) {
-    exchangePictures(pictureBox(key), pictureBox("fs" + key), pictureBox("Pic"));
+    for (const char* link : {"Labelabout", "Labelhelp", "Labelpage"})
+        colourWhilePressed(label(link), kOrange, kLightGrey);
 }
 
 void Frmmain::Picjj_MouseUp() {
-    exchangePicture("Picjj");
+    exchangePicture("Picjj", "fsPicjj");
     switchWindow();
 }
 

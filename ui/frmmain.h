@@ -13,8 +13,6 @@ public:
     explicit Frmmain(Program& program);
 
 private:
-    // Pic0 ... Pic9, Picxsd, Piczf and Picjj on press and release.
-    void exchangePicture(const std::string& key);
     void Picjj_MouseUp();
     void Picend_Click();
     CalculatorForm& otherWindow() override;

@@ -4,19 +4,9 @@
 #include "platform/ports.h"
 #include "ui/colors.h"
 #include "ui/frmmain.h"
-#include "ui/picture_exchange.h"
 #include "ui/program.h"
 
 namespace zolt {
-namespace {
-
-void colourWhilePressed(Label& label, const QColor& pressed, const QColor& resting) {
-    label.onMouseDown = [&label, pressed](const MouseArgs&) { label.setForeColor(pressed); };
-    label.onMouseUp = [&label, resting](const MouseArgs&) { label.setForeColor(resting); };
-}
-
-}  // namespace
-
 jjjm::jjjm(Program& program) : CalculatorForm(jjjmLayout, program) {
     // The display is a handle too; its own selection still works.
     TextBox& sr = textBox("sr");
@@ -24,13 +14,9 @@ jjjm::jjjm(Program& program) : CalculatorForm(jjjmLayout, program) {
     sr.onMouseMove = onMouseMove;
     sr.onMouseUp = onMouseUp;
 
-    for (const std::string key : {"Picjs", "Picjq", "Piccy", "Picc", "Picdy"}) {
-        pictureBox(key).onMouseDown = [this, key](const MouseArgs&) { exchangePicture(key, "fs" + key); };
-        pictureBox(key).onMouseUp = [this, key](const MouseArgs&) { exchangePicture(key, "fs" + key); };
-    }
-    pictureBox("biaozhun").onMouseDown = [this](const MouseArgs&) {
-        exchangePicture("biaozhun", "biaozhunfs");
-    };
+    for (const std::string key : {"Picjs", "Picjq", "Piccy", "Picc", "Picdy"})
+        givePressedLook(key, "fs" + key);
+    givePressedLook("biaozhun", "biaozhunfs");
     pictureBox("biaozhun").onMouseUp = [this](const MouseArgs&) { biaozhun_MouseUp(); };
 
     // Links and "更多" rest orange and turn light grey while pressed; the functions rest white and turn
@@ -49,10 +35,6 @@ jjjm::jjjm(Program& program) : CalculatorForm(jjjmLayout, program) {
     label("Labelqc").onClick = [this] { calculator_.clearKey(); };
     label("labelyc").onClick = [this] { labelyc_Click(); };
     label("labelmore").onClick = [this] { labelmore_Click(); };
-}
-
-void jjjm::exchangePicture(const std::string& key, const std::string& twin) {
-    exchangePictures(pictureBox(key), pictureBox(twin), pictureBox("Pic"));
 }
 
 void jjjm::biaozhun_MouseUp() {

@@ -13,8 +13,6 @@ public:
     explicit jjjm(Program& program);
 
 private:
-    // Picjs, Picjq, Piccy, Picc, Picdy and biaozhun on press and release.
-    void exchangePicture(const std::string& key, const std::string& twin);
     void biaozhun_MouseUp();
     void Labelzf_MouseDown();
     void Labelend_MouseUp();
