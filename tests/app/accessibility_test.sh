@@ -7,13 +7,14 @@ set -euo pipefail
 exe=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 
+. "$here/../support/require.sh"
+
 if [ -z "${INSIDE_XVFB:-}" ]; then
-    for need in xvfb-run dbus-run-session /usr/libexec/at-spi-bus-launcher; do
-        command -v "$need" >/dev/null || { echo "SKIP: $need is missing (Debian: xvfb dbus-daemon at-spi2-core)"; exit 77; }
-    done
+    require dbus-run-session dbus-daemon
+    require /usr/libexec/at-spi-bus-launcher at-spi2-core
     /usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
-        { echo "SKIP: no pyatspi for /usr/bin/python3 (Debian: python3-pyatspi)"; exit 77; }
-    INSIDE_XVFB=1 exec xvfb-run -a -s '-screen 0 1280x1024x24' dbus-run-session -- "$0" "$exe"
+        { echo "FAIL: pyatspi is missing for /usr/bin/python3; scripts/setup.sh installs it (Debian package python3-pyatspi)" >&2; exit 1; }
+    INSIDE_XVFB=1 exec "$here/../support/with_display.sh" -- dbus-run-session -- "$0" "$exe"
 fi
 
 # The accessibility bus is started on request by the session bus; a screen reader's presence turns the
@@ -21,7 +22,7 @@ fi
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
 unset QT_ACCESSIBILITY NO_AT_BRIDGE
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null ||
-    { echo "SKIP: the accessibility bus cannot start"; exit 77; }
+    { echo "FAIL: the accessibility bus cannot start" >&2; exit 1; }
 
 "$exe" &
 pid=$!

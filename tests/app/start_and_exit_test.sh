@@ -4,10 +4,13 @@
 # Usage: start_and_exit_test.sh path/to/zolt
 set -euo pipefail
 exe=$(realpath "$1")
+here=$(dirname "$(realpath "$0")")
+. "$here/../support/require.sh"
 
 if [ -z "${INSIDE_XVFB:-}" ]; then
-    INSIDE_XVFB=1 exec xvfb-run -a -s '-screen 0 1280x1024x24' "$0" "$exe"
+    INSIDE_XVFB=1 exec "$here/../support/with_display.sh" -- "$0" "$exe"
 fi
+require xdotool xdotool
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 

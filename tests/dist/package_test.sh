@@ -7,9 +7,11 @@ set -euo pipefail
 build=$1 work=$2 app_id=$3
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
-for tool in dpkg-deb dpkg-shlibdeps lintian appstreamcli; do
-    command -v "$tool" >/dev/null || fail "$tool is missing: run scripts/setup.sh (dpkg-dev, lintian, appstream)"
-done
+. "$(dirname "$(realpath "$0")")/../support/require.sh"
+require dpkg-deb dpkg
+require dpkg-shlibdeps dpkg-dev
+require lintian lintian
+require appstreamcli appstream
 
 rm -rf "$work"
 mkdir -p "$work"
@@ -46,7 +48,11 @@ dpkg-deb -x "$deb" "$work/root"
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/$app_id.metainfo.xml" >"$work/appstream.log" 2>&1 ||
     { cat "$work/appstream.log"; fail "the AppStream metadata does not validate"; }
 copyright="$work/root/usr/share/doc/zolt/copyright"
-for text in "Reserved Font Name 'Source'" "Reserved Font Name 'GFS Didot'" "SIL OPEN FONT LICENSE Version 1.1" \
+# The program under the MIT licence, the fonts under their own.
+grep -qxF "License: MIT" "$copyright" || fail "the copyright file does not give the program's licence as MIT"
+grep -qF "<project_license>MIT AND OFL-1.1</project_license>" "$work/root/usr/share/metainfo/$app_id.metainfo.xml" ||
+    fail "the AppStream metadata does not name the licences MIT AND OFL-1.1"
+for text in "Permission is hereby granted, free of charge" "Reserved Font Name 'Source'" "Reserved Font Name 'GFS Didot'" "SIL OPEN FONT LICENSE Version 1.1" \
             "OTHER DEALINGS IN THE FONT SOFTWARE."; do
     grep -qF "$text" "$copyright" || fail "the copyright file lacks: $text"
 done

@@ -39,9 +39,8 @@ run "home that is a file" HOME="$tmp/file"
 run "no session bus" -u DBUS_SESSION_BUS_ADDRESS
 
 echo "== the program on a virtual display without a session bus"
-# A display number of its own, away from the ones other tests take at the same time.
 if ! env -u DBUS_SESSION_BUS_ADDRESS "$mark" INSIDE_XVFB=1 \
-    xvfb-run -a -n $((400 + RANDOM % 400)) -s '-screen 0 1280x1024x24' "$start_and_exit" "$exe" >"$tmp/log" 2>&1; then
+    "$(dirname "$start_and_exit")/../support/with_display.sh" -- "$start_and_exit" "$exe" >"$tmp/log" 2>&1; then
     cat "$tmp/log"
     fail "the program without a session bus"
 fi
