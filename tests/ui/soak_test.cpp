@@ -19,6 +19,7 @@
 #include "input/key_table.h"
 #include "tests/ui/program_fixture.h"
 #include "tests/ui/typed_character.h"
+#include "modal_guard.h"
 
 using namespace zolt;
 using namespace zolt::testing;
@@ -44,6 +45,7 @@ struct AnsweredOutside final : MessageBoxPort, ProgramStartPort {
     ScopedSystemPorts ports{SystemPorts{this, this, [this] { ++ends; }, [this] { ++lastWindowGone; }}};
 
     void showMessage(const QString& text, const QString& title) override {
+        expectModalBoxes();
         ++shown;
         answerWhenUp();
         QtMessageBox().showMessage(text, title);
