@@ -9,6 +9,7 @@
 
 int main(int argc, char* argv[]) {
     zolt::choosePlatform();  // through XWayland where there is one, so that the windows open where laid out
+    zolt::chooseSessionBus();  // none started for the display when the desktop has none
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(ZOLT_APP_ID));
     QGuiApplication::setWindowIcon(zolt::resourceIcon(":/icon/zolt.ico"));

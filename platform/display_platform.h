@@ -1,8 +1,13 @@
 #pragma once
-// Which of Qt's window systems the program asks for. On a Wayland desktop a program cannot place its own
-// windows, but the calculator's windows open where their layouts put them; through XWayland they still can.
+// What the program settles in its own environment before the toolkit starts. Which of Qt's window systems
+// it asks for: on a Wayland desktop a program cannot place its own windows, but the calculator's windows
+// open where their layouts put them; through XWayland they still can. And no session bus of its own
+// making: without one, the bus library would start a bus for the display that outlives the calculator.
+// Programs it starts receive the environment as the calculator received it.
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace zolt {
 
@@ -18,5 +23,26 @@ std::string preferredPlatform(const DisplayEnvironment& environment);
 
 // Reads the variables of this process and sets QT_QPA_PLATFORM when a choice is made.
 void choosePlatform();
+
+// The session bus address to set, or empty to leave the bus library its own way: a bus given by the address
+// or at the user's runtime directory is used; with neither, the address turns the bus off, so that no bus
+// is started for the display (it would outlive the program). The calculator needs no bus of its own;
+// accessibility finds its bus through AT_SPI_BUS_ADDRESS there.
+std::string sessionBusAddress(const char* address, bool runtimeDirectoryHasBus);
+
+// Reads this process's variables and sets DBUS_SESSION_BUS_ADDRESS when sessionBusAddress() asks for it.
+void chooseSessionBus();
+
+// A variable as the program received it; no value when it was not set.
+struct ReceivedVariable {
+    std::string name;
+    std::optional<std::string> value;
+};
+
+// Sets a variable for this program alone; started programs receive it as it was.
+void setForThisProgram(const std::string& name, const std::string& value);
+
+// The variables set for this program alone, as they were received.
+const std::vector<ReceivedVariable>& receivedEnvironment();
 
 }  // namespace zolt

@@ -1,4 +1,5 @@
 #include "platform/ports.h"
+#include "platform/display_platform.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +26,23 @@ void QtMessageBox::showMessage(const QString& text, const QString& title) {
 }
 
 namespace {
+
+// Started programs get the environment as the calculator received it, without its own settings.
+bool startDetached(const QString& program, const QStringList& arguments) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const ReceivedVariable& variable : receivedEnvironment()) {
+        const QString name = QString::fromStdString(variable.name);
+        if (variable.value)
+            environment.insert(name, QString::fromStdString(*variable.value));
+        else
+            environment.remove(name);
+    }
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setProcessEnvironment(environment);
+    return process.startDetached();
+}
 
 QString findProgram(const QString& name) {
     const QFileInfo file(name);
@@ -55,12 +73,12 @@ bool QtProgramStart::startProgram(const QString& commandLine, int /*windowStyle*
         } while (program.isEmpty() && blank >= 0);
     }
     if (program.isEmpty()) return false;
-    return QProcess::startDetached(program, QProcess::splitCommand(rest));
+    return startDetached(program, QProcess::splitCommand(rest));
 }
 
 bool QtProgramStart::openTarget(const QString& target) {
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    return !opener.isEmpty() && QProcess::startDetached(opener, {target});
+    return !opener.isEmpty() && startDetached(opener, {target});
 }
 
 namespace {

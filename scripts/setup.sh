@@ -7,7 +7,9 @@ packages=(
     cmake g++ make pkg-config
     libgtest-dev
     qt6-base-dev qt6-qpa-plugins libgl-dev
-    xvfb xauth dbus-daemon x11-utils xdotool
+    xvfb xauth dbus-daemon x11-utils xdotool python3
+    # Many desktops have it: the bus library could then start a bus for a display, which the program avoids.
+    dbus-x11
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     desktop-file-utils binutils-mingw-w64-x86-64
     dpkg-dev lintian appstream

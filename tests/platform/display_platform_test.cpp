@@ -61,6 +61,34 @@ private slots:
         QCOMPARE(QString::fromStdString(platform), chosen);
     }
 
+    // Without a session bus the calculator starts none: the bus library's own start would leave a bus
+    // running for the display after the calculator ends. A bus that exists is used.
+    void sessionBus_data() {
+        QTest::addColumn<QString>("address");  // "-" for a variable that is not set
+        QTest::addColumn<bool>("runtimeBus");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("a bus given") << "unix:path=/run/user/1000/bus" << false << "";
+        QTest::newRow("the user's bus at its usual place") << "-" << true << "";
+        QTest::newRow("no bus at all") << "-" << false << "disabled:";
+        QTest::newRow("an empty address is none") << "" << false << "disabled:";
+    }
+    void sessionBus() {
+        QFETCH(QString, address);
+        QFETCH(bool, runtimeBus);
+        QFETCH(QString, chosen);
+        const QByteArray value = address.toUtf8();
+        const std::string set = sessionBusAddress(address == "-" ? nullptr : value.constData(), runtimeBus);
+        QCOMPARE(QString::fromStdString(set), chosen);
+    }
+
+    void chooseSessionBusReadsTheRuntimeDirectory() {
+        QTemporaryDir dir;
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        qputenv("XDG_RUNTIME_DIR", dir.path().toUtf8());
+        chooseSessionBus();
+        QCOMPARE(qgetenv("DBUS_SESSION_BUS_ADDRESS"), QByteArray("disabled:"));
+    }
+
     // The choice lands in the process's environment, where the application object will read it.
     void choosePlatformSetsTheVariable() {
         qunsetenv("QT_QPA_PLATFORM");

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "modal_guard.h"
+#include "platform/display_platform.h"
 #include "platform/ports.h"
 
 using namespace zolt;
@@ -16,6 +18,7 @@ class PortsTest : public QObject {
 private slots:
     // Modal, with the title, the text, no icon and one OK button; the caller goes on once it is closed.
     void messageBoxIsModalWithOneButton() {
+        zolt::testing::expectModalBoxes();
         QStringList seen;
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -27,6 +30,7 @@ private slots:
             box->buttons().front()->click();
         });
         QtMessageBox().showMessage("除数不能为零", "Zolt计算器");
+        zolt::testing::expectModalBoxes(false);
         QCOMPARE(seen, (QStringList{"Zolt计算器", "除数不能为零"}));
     }
 
@@ -78,6 +82,35 @@ private slots:
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(written.readAll()), target + '|');
         QVERIFY(!QFile::exists("x"));
+    }
+
+    // What the calculator sets for itself alone (its window system, no session bus) does not reach the
+    // programs it starts: they see the variables as the calculator received them, set or not.
+    void startedProgramsGetTheReceivedEnvironment() {
+        QTemporaryDir dir;
+        const QString out = dir.path() + "/environment";
+        const QString program = dir.path() + "/show-environment";
+        QFile script(program);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\n"
+                                    "printf '%s|%s|' \"${ZOLT_RECEIVED-unset}\" \"${ZOLT_UNSET-unset}\" > '%1.tmp'\n"
+                                    "mv '%1.tmp' '%1'\n")
+                         .arg(out)
+                         .toUtf8());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("ZOLT_RECEIVED", "as received");
+        qunsetenv("ZOLT_UNSET");
+        setForThisProgram("ZOLT_RECEIVED", "changed");
+        setForThisProgram("ZOLT_UNSET", "set");
+        setForThisProgram("ZOLT_RECEIVED", "changed again");  // the first received value is kept
+        QCOMPARE(qgetenv("ZOLT_RECEIVED"), QByteArray("changed again"));
+
+        QVERIFY(QtProgramStart().startProgram(program, 1));
+        QTRY_VERIFY(QFile::exists(out));
+        QFile written(out);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(written.readAll()), QString("as received|unset|"));
     }
 
     void missingProgramDoesNotStart() {
