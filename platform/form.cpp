@@ -2,8 +2,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMoveEvent>
 #include <QPainter>
+#include <QScreen>
+#include <QWindow>
 
+#include <algorithm>
 #include <typeinfo>
 
 #include "platform/accessibility.h"
@@ -52,6 +56,11 @@ void FormWidget::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);  // a sharp picture scaled to 150 %
     painter.fillRect(rect(), palette().color(QPalette::Window));
     if (!picture_.isNull()) painter.drawPixmap(0, 0, picture_);
+}
+
+void FormWidget::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (form_ != nullptr) form_->platformMoved(event->pos().x(), event->pos().y());
 }
 
 void FormWidget::closeEvent(QCloseEvent* event) {
@@ -139,6 +148,8 @@ void Form::unload() {
     FormWidget* widget = widget_;
     // From here on the window counts as unloaded, and late events of its widgets reach no handler.
     widget_ = nullptr;
+    requested_.clear();
+    systemMoving_ = false;
     widget->detach();
     for (auto& control : controls_) control->detach();
     for (auto& timer : timers_) timer->detach();
@@ -151,20 +162,82 @@ void Form::unload() {
     if (loadedForms == 0) checkLastWindowLater();
 }
 
+namespace {
+
+// The place nearest to the wanted one where the window is wholly on the screen's available area (its
+// top left corner when it is larger); the wanted place itself when it fits.
+QPoint onScreen(const QRect& wanted) {
+    const QScreen* screen = QGuiApplication::screenAt(wanted.center());
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return wanted.topLeft();
+    const QRect area = screen->availableGeometry();
+    const int x = std::max(area.left(), std::min(wanted.left(), area.right() + 1 - wanted.width()));
+    const int y = std::max(area.top(), std::min(wanted.top(), area.bottom() + 1 - wanted.height()));
+    return {x, y};
+}
+
+bool compositorPlacesWindows() {
+    return QGuiApplication::platformName().startsWith(QLatin1StringView("wayland"));
+}
+
+}  // namespace
+
 void Form::place() {
     if (widget_ == nullptr) return;
-    widget_->setGeometry(pixelsFromTwips(left_), pixelsFromTwips(top_), pixelsFromTwips(width_),
-                         pixelsFromTwips(height_));
+    const QRect wanted(pixelsFromTwips(left_), pixelsFromTwips(top_), pixelsFromTwips(width_),
+                       pixelsFromTwips(height_));
+    const QPoint place = onScreen(wanted);
+    if (place.x() != wanted.left()) left_ = twipsFromPixels(place.x());
+    if (place.y() != wanted.top()) top_ = twipsFromPixels(place.y());
+    widget_->setGeometry(QRect(place, wanted.size()));
+}
+
+bool Form::moveBySystem() {
+    if (!compositorPlacesWindows()) return false;
+    // No program places its own window on Wayland, nor learns where it stands: a move while a button is
+    // held (a drag) becomes the compositor's own move, once for the press; Left and Top stay as they were.
+    if (QGuiApplication::mouseButtons() == Qt::NoButton) {
+        systemMoving_ = false;
+    } else if (!systemMoving_ && widget_ != nullptr && widget_->windowHandle() != nullptr) {
+        systemMoving_ = widget_->windowHandle()->startSystemMove();
+    }
+    return true;
+}
+
+void Form::moveWindow() {
+    if (widget_ == nullptr) return;
+    const std::pair<int, int> place{pixelsFromTwips(left_), pixelsFromTwips(top_)};
+    if (QPoint(place.first, place.second) == widget_->pos()) return;
+    constexpr std::size_t kRemembered = 32;
+    if (requested_.size() == kRemembered) requested_.erase(requested_.begin());
+    requested_.push_back(place);
+    moving_ = true;
+    widget_->move(place.first, place.second);
+    moving_ = false;
+}
+
+void Form::platformMoved(int x, int y) {
+    if (moving_) return;  // Qt's own note of the request just made
+    const auto report = std::find(requested_.begin(), requested_.end(), std::pair{x, y});
+    if (report != requested_.end()) {
+        // The window system has carried out our requests up to this one.
+        requested_.erase(requested_.begin(), report + 1);
+        return;
+    }
+    if (x != pixelsFromTwips(left_)) left_ = twipsFromPixels(x);
+    if (y != pixelsFromTwips(top_)) top_ = twipsFromPixels(y);
 }
 
 void Form::setLeft(float twips) {
+    if (widget_ != nullptr && moveBySystem()) return;
     left_ = twips;
-    if (widget_ != nullptr) widget_->move(pixelsFromTwips(left_), pixelsFromTwips(top_));
+    moveWindow();
 }
 
 void Form::setTop(float twips) {
+    if (widget_ != nullptr && moveBySystem()) return;
     top_ = twips;
-    if (widget_ != nullptr) widget_->move(pixelsFromTwips(left_), pixelsFromTwips(top_));
+    moveWindow();
 }
 
 void Form::setWidth(float twips) {

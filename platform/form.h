@@ -51,7 +51,10 @@ public:
     static int loadedCount();
 
     // Position and size in twips. The window sits at the pixel truncation of what was set; the value
-    // itself is kept, so that repeated drag steps do not lose the fractions.
+    // itself is kept, so that repeated drag steps do not lose the fractions. The position set is a
+    // request: where the window manager, a panel or the user puts the window afterwards is read back, so
+    // Left and Top are always where the window stands. A laid-out place that is not wholly on the
+    // screen's available area is moved just enough to be.
     float left() const { return left_; }
     void setLeft(float twips);
     float top() const { return top_; }
@@ -85,11 +88,19 @@ private:
     friend class MouseRouter;
     Control* find(std::string_view name) const;
     void place();
+    void moveWindow();
+    bool moveBySystem();  // true where the compositor moves windows, not the program
+    void platformMoved(int x, int y);  // the window stands at (x, y) pixels now
 
     const FormLayout& layout_;
     std::vector<std::unique_ptr<Control>> controls_;
     std::vector<std::unique_ptr<Timer>> timers_;
     FormWidget* widget_ = nullptr;
+    // Positions asked of the window system and not yet reported back, oldest first: a report of one of
+    // them is the system catching up with an earlier request, not a move by anyone else.
+    std::vector<std::pair<int, int>> requested_;
+    bool moving_ = false;       // inside our own move request
+    bool systemMoving_ = false;  // a compositor's move runs for the press under way (Wayland)
 
     float left_ = 0, top_ = 0, width_ = 0, height_ = 0, currentX_ = 0, currentY_ = 0;
     QString caption_;

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)" --target ui_soak_test
-export QT_QPA_PLATFORM=offscreen ZOLT_SOAK_EVENTS=${1:-100000}
+export QT_QPA_PLATFORM=offscreen:configfile=$PWD/tests/support/screens/large.json ZOLT_SOAK_EVENTS=${1:-100000}
 [ -n "${2:-}" ] && export ZOLT_SOAK_START=$2
 # The test log is long; its end and the figures are what count.
 build/tests/ui/ui_soak_test -maxwarnings 0 2>&1 | grep -vE '^QWARN|^   Loc:|This plugin does not support' | tail -n 20

@@ -139,6 +139,33 @@ private slots:
         QCOMPARE(log_, QStringList{"move Test 1 0 300,150"});
     }
 
+    // Moved by anyone else (a window manager, a panel's room, the user's keys), the window is where it
+    // stands: Left and Top read back, a click lands on the key under the pointer, and a drag goes on from
+    // there. The system catching up with the program's own earlier moves is not such a move.
+    void windowMovedFromOutside() {
+        window()->windowHandle()->setPosition(200, 300);
+        QTRY_COMPARE(form_->left(), 3000.0f);
+        QCOMPARE(form_->top(), 4500.0f);
+        pointAt(QPoint(110, 110));
+        QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(110, 110));
+        QCOMPARE(log_, (QStringList{"down key 1 0 150,150", "up key 1 0 150,150", "click key"}));
+
+        // Two drag steps, then the window system reports the first one after the second was asked for.
+        form_->setLeft(form_->left() + 150.5f);
+        form_->setLeft(form_->left() + 150.0f);
+        QCOMPARE(window()->pos(), QPoint(220, 300));
+        QMoveEvent late(QPoint(210, 300), QPoint(220, 300));
+        QApplication::sendEvent(window(), &late);
+        QCOMPARE(form_->left(), 3300.5f);
+        QMoveEvent caughtUp(QPoint(220, 300), QPoint(210, 300));
+        QApplication::sendEvent(window(), &caughtUp);
+        QCOMPARE(form_->left(), 3300.5f);
+        QMoveEvent outside(QPoint(400, 20), QPoint(220, 300));
+        QApplication::sendEvent(window(), &outside);
+        QCOMPARE(form_->left(), 6000.0f);
+        QCOMPARE(form_->top(), 300.0f);
+    }
+
     // A handler may unload its own window: nothing more is delivered, and the widget goes afterwards.
     // The text box's menu takes the pointer on the right button's press: the press ends there, as the
     // release would end it, so that a drag begun on the box does not go on once the menu is gone.
