@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -136,16 +137,42 @@ DisplayEdit::DisplayEdit(TextBox& box, QWidget* parent) : QLineEdit(parent), box
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (box_ != nullptr) box_->changed(text);
     });
+    // Keys reach the box as they are typed, never through an input method's composition: a calculator's
+    // display takes no composed text, and with a Chinese input method on, every key still acts at once.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+void DisplayEdit::typed(QChar character) {
+    if (box_ != nullptr && box_->onKeyPress) box_->onKeyPress(character.unicode());
 }
 
 void DisplayEdit::keyPressEvent(QKeyEvent* event) {
     // The handler sees each typed character first; the box then does what it does with the key (a
     // locked box inserts nothing, but still selects and copies).
-    // Some systems give Delete the text DEL (127); like the arrows it types nothing.
-    const QString text = event->key() == Qt::Key_Delete ? QString() : event->text();
-    if (box_ != nullptr && !text.isEmpty() && box_->onKeyPress) box_->onKeyPress(text.front().unicode());
+    // Some systems give Delete the text DEL (127); like the arrows it types nothing. The keypad's decimal
+    // key types the point on every keyboard layout, also where it gives the locale's comma.
+    QString text = event->key() == Qt::Key_Delete ? QString() : event->text();
+    if (event->modifiers().testFlag(Qt::KeypadModifier) && (text == u"," || text == u"."))
+        text = QStringLiteral(".");
+    if (!text.isEmpty()) typed(text.front());
     if (box_ == nullptr) return;  // the handler unloaded the window
     QLineEdit::keyPressEvent(event);
+}
+
+// Text an input method commits anyway goes to the handler like typed characters, one by one; the box
+// itself never takes it, and a composition in progress shows nothing.
+void DisplayEdit::inputMethodEvent(QInputMethodEvent* event) {
+    const QString committed = event->commitString();
+    event->accept();
+    for (const QChar character : committed) {
+        if (box_ == nullptr) return;  // a handler unloaded the window
+        typed(character);
+    }
+}
+
+QVariant DisplayEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImEnabled) return false;
+    return QLineEdit::inputMethodQuery(query);
 }
 
 void DisplayEdit::contextMenuEvent(QContextMenuEvent* event) {

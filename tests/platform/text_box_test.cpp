@@ -91,6 +91,11 @@ private slots:
                                      << QStringList{"key 43"};
         QTest::newRow("keypad point") << int(Qt::Key_Period) << Qt::KeyboardModifiers(Qt::KeypadModifier)
                                       << "." << QStringList{"key 46"};
+        // Layouts with a decimal comma give the keypad's decimal key a ","; the main row's comma stays one.
+        QTest::newRow("keypad decimal comma") << int(Qt::Key_Comma) << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                              << "," << QStringList{"key 46"};
+        QTest::newRow("main row comma") << int(Qt::Key_Comma) << none << "," << QStringList{"key 44"};
+        QTest::newRow("dead key") << int(Qt::Key_Dead_Circumflex) << none << "" << QStringList{};
         QTest::newRow("return") << int(Qt::Key_Return) << none << "\r" << QStringList{"key 13"};
         QTest::newRow("keypad enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier)
                                       << "\r" << QStringList{"key 13"};
@@ -113,6 +118,24 @@ private slots:
         QTest::sendKeyEvent(QTest::Click, edit(), Qt::Key(key), text, modifiers);
         QCOMPARE(log_, expected);
         QCOMPARE(field().text(), QString("1"));
+    }
+
+    // An input method's committed text reaches the handler character by character, as if typed, and the
+    // box shows only what was written to it; a composition in progress changes nothing. The box asks
+    // for no input method at all.
+    void inputMethodTextIsTyped() {
+        QVERIFY(!edit()->testAttribute(Qt::WA_InputMethodEnabled));
+        QCOMPARE(edit()->inputMethodQuery(Qt::ImEnabled).toBool(), false);
+        field().setText("5");
+        log_.clear();
+        QInputMethodEvent composing(QStringLiteral("^"), {});
+        QApplication::sendEvent(edit(), &composing);
+        QInputMethodEvent committed;
+        committed.setCommitString(QStringLiteral("²é"));
+        QApplication::sendEvent(edit(), &committed);
+        QCOMPARE(log_, (QStringList{"key 178", "key 233"}));
+        QCOMPARE(field().text(), QString("5"));
+        QCOMPARE(edit()->text(), QString("5"));
     }
 
     // Keys the handler ignores still do their usual work in the box: selecting and copying.
