@@ -10,6 +10,7 @@
 int main(int argc, char* argv[]) {
     zolt::choosePlatform();  // through XWayland where there is one, so that the windows open where laid out
     zolt::chooseSessionBus();  // none started for the display when the desktop has none
+    zolt::useOwnLook();        // no desktop theme plugin the program would not use
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(ZOLT_APP_ID));
     QGuiApplication::setWindowIcon(zolt::resourceIcon(":/icon/zolt.ico"));

@@ -1,6 +1,7 @@
 #include "platform/display_platform.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QtGlobal>
 
 #include <sys/stat.h>
@@ -38,6 +39,12 @@ void choosePlatform() {
     const std::string platform = preferredPlatform(
         {std::getenv("QT_QPA_PLATFORM"), std::getenv("WAYLAND_DISPLAY"), std::getenv("DISPLAY")});
     if (!platform.empty()) setForThisProgram("QT_QPA_PLATFORM", platform);
+}
+
+void useOwnLook() {
+    // Unaware of the desktop's settings, Qt asks for no theme by the desktop's name; a theme the user
+    // names is still loaded.
+    QGuiApplication::setDesktopSettingsAware(false);
 }
 
 std::string sessionBusAddress(const char* address, bool runtimeDirectoryHasBus) {

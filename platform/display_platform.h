@@ -30,6 +30,11 @@ void choosePlatform();
 // accessibility finds its bus through AT_SPI_BUS_ADDRESS there.
 std::string sessionBusAddress(const char* address, bool runtimeDirectoryHasBus);
 
+// The program draws its own look: no desktop theme plugin (the GTK one on a GNOME or Xfce desktop costs
+// GTK's libraries, tens of megabytes and a slower start) unless the user names one in QT_QPA_PLATFORMTHEME.
+// The environment stays as it is. Before the application object exists.
+void useOwnLook();
+
 // Reads this process's variables and sets DBUS_SESSION_BUS_ADDRESS when sessionBusAddress() asks for it.
 void chooseSessionBus();
 

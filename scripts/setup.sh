@@ -10,6 +10,8 @@ packages=(
     xvfb xauth dbus-daemon x11-utils xdotool python3
     # Many desktops have it: the bus library could then start a bus for a display, which the program avoids.
     dbus-x11
+    # A GTK desktop has Qt's GTK theme: the program must not load it unless asked.
+    qt6-gtk-platformtheme
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     desktop-file-utils binutils-mingw-w64-x86-64
     dpkg-dev lintian appstream
