@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The real calculator with a Chinese input method on (ibus with its pinyin engine, as most Chinese users
+# run one): every key of the key table acts at once, none is taken into a composition, and the display
+# shows only what the calculator wrote.
+# Usage: input_method_test.sh path/to/zolt
+set -euo pipefail
+exe=$(realpath "$1")
+here=$(dirname "$(realpath "$0")")
+. "$here/../support/require.sh"
+
+if [ -z "${INSIDE_XVFB:-}" ]; then
+    require dbus-run-session dbus-daemon
+    INSIDE_XVFB=1 exec "$here/../support/with_display.sh" -- dbus-run-session -- "$0" "$exe"
+fi
+require ibus-daemon ibus
+require xdotool xdotool
+require xclip xclip
+[ -f /usr/share/ibus/component/libpinyin.xml ] ||
+    { echo "FAIL: the pinyin engine is missing; scripts/setup.sh installs it (Debian package ibus-libpinyin)" >&2; exit 1; }
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+pid=
+trap '[ -n "$pid" ] && kill $pid 2>/dev/null; ibus exit >/dev/null 2>&1 || true' EXIT
+
+ibus-daemon --daemonize --replace --panel=disable --xim >/dev/null 2>&1
+# The daemon answers before its engines are loaded: ask until the pinyin engine is the one in use.
+for _ in $(seq 100); do
+    ibus engine libpinyin >/dev/null 2>&1 && [ "$(ibus engine 2>/dev/null)" = libpinyin ] && break
+    sleep 0.1
+done
+[ "$(ibus engine 2>/dev/null)" = libpinyin ] || fail "the pinyin engine cannot be chosen: '$(ibus engine 2>&1)'"
+
+QT_IM_MODULE=ibus "$exe" &
+pid=$!
+for _ in $(seq 100); do
+    xdotool search --onlyvisible --name '^竞赛版$' >/dev/null 2>&1 && break
+    sleep 0.1
+done
+xdotool search --onlyvisible --name '^竞赛版$' >/dev/null 2>&1 || fail "no standard window"
+grep -q ibusplatforminputcontext "/proc/$pid/maps" || fail "the program did not load the ibus input context"
+
+display_text() {
+    xdotool key ctrl+a ctrl+c
+    sleep 0.2
+    xclip -o -selection clipboard 2>/dev/null
+}
+expect() {
+    local keys=$1 shown=$2
+    # shellcheck disable=SC2086
+    xdotool key BackSpace $keys
+    sleep 0.3
+    local text
+    text=$(display_text)
+    [ "$text" = "$shown" ] || fail "$keys: the display shows '$text', not '$shown'"
+    echo "$keys: '$text'"
+}
+
+expect "1 2 plus 3 Return" " 15"
+expect "8 slash 2 minus 1 asterisk 3 Return" " 9"
+expect "9 p" "81"
+expect "1 6 k" " 4"
+expect "2 period 5 space" "-2.5"
+xdotool key m
+for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^精简界面$' >/dev/null 2>&1 && break
+    sleep 0.1
+done
+xdotool search --onlyvisible --name '^精简界面$' >/dev/null 2>&1 || fail "m did not switch to the strip window"
+echo "m: the strip window"
