@@ -13,7 +13,7 @@ packages=(
     # A GTK desktop has Qt's GTK theme: the program must not load it unless asked.
     qt6-gtk-platformtheme
     # Real desktops in the tests: window managers, a panel, keyboard layouts, an input method, Wayland.
-    mutter openbox python3-xlib xclip x11-xkb-utils ibus ibus-libpinyin
+    mutter openbox python3-xlib xclip x11-xkb-utils ibus ibus-libpinyin weston xwayland qt6-wayland
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     desktop-file-utils binutils-mingw-w64-x86-64
     dpkg-dev lintian appstream
