@@ -1,5 +1,6 @@
 // The floor the calculator is measured against: the least a Qt Widgets program shows, one window with a
-// label and a read-only line edit.
+// label and a line edit that takes typed keys (its cursor does not blink, so that every frame it draws
+// after a key is the key's).
 
 #include <QApplication>
 #include <QLabel>
@@ -12,9 +13,10 @@ int main(int argc, char* argv[]) {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     layout->addWidget(new QLabel(QStringLiteral("Floor")));
+    QApplication::setCursorFlashTime(0);
     auto* edit = new QLineEdit(QStringLiteral("0"));
-    edit->setReadOnly(true);
     layout->addWidget(edit);
+    edit->setFocus();
     window.show();
     return app.exec();
 }

@@ -1,16 +1,22 @@
 // Starts a program on the X display and times what a person sees of it: when its first window is mapped
-// and first painted, when a window of a given name is mapped, and its resident memory a second later.
-// Usage: probe [--second NAME] -- PROGRAM [ARGS...]
-// Prints one line: map_ms paint_ms second_ms rss_kb (second_ms is "-" without --second).
+// and first painted, when a window of a given name is mapped, its resident memory a second later, and how
+// long a typed key takes to show: from a key press sent through XTest to the window's next frame.
+// Usage: probe [--second NAME] [--keys N] -- PROGRAM [ARGS...]
+// Prints one line: map_ms paint_ms second_ms rss_kb key_ms (second_ms is "-" without --second; key_ms is
+// the median of N presses of the digit 5 on the second window, or the first without --second, "-" without
+// --keys).
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -59,15 +65,69 @@ long residentKilobytes(pid_t pid) {
     return -1;
 }
 
+// Waits for the next frame drawn into the window: its next damage. Returns the time waited, or -1.
+double nextFrameMs(Display* display, int damageEvent, Window window, double limitMs) {
+    const Clock::time_point start = Clock::now();
+    while (msSince(start) < limitMs) {
+        if (!XPending(display)) {
+            usleep(100);
+            continue;
+        }
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == damageEvent + XDamageNotify) {
+            const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
+            XDamageSubtract(display, damage.damage, None, None);
+            if (damage.drawable == window) return msSince(start);
+        }
+    }
+    return -1;
+}
+
+// Drops the events that came so far.
+void drain(Display* display, int damageEvent) {
+    while (XPending(display)) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == damageEvent + XDamageNotify)
+            XDamageSubtract(display, reinterpret_cast<XDamageNotifyEvent&>(event).damage, None, None);
+    }
+}
+
+// Presses the digit 5 in the window, the given number of times, each after a quiet moment; the median of
+// the times from each press to the window's next frame.
+double keyToFrameMs(Display* display, int damageEvent, Window window, int presses) {
+    XSetInputFocus(display, window, RevertToPointerRoot, CurrentTime);
+    XSync(display, False);
+    const KeyCode five = XKeysymToKeycode(display, XK_5);
+    std::vector<double> times;
+    for (int press = 0; press < presses; ++press) {
+        usleep(150000);
+        drain(display, damageEvent);
+        XTestFakeKeyEvent(display, five, True, CurrentTime);
+        XFlush(display);
+        const double ms = nextFrameMs(display, damageEvent, window, 2000);
+        XTestFakeKeyEvent(display, five, False, CurrentTime);
+        XFlush(display);
+        if (ms >= 0) times.push_back(ms);
+    }
+    if (times.empty()) return -1;
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     const char* second = nullptr;
+    int keys = 0;
     int i = 1;
-    for (; i < argc && std::strcmp(argv[i], "--") != 0; ++i)
+    for (; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
         if (std::strcmp(argv[i], "--second") == 0 && i + 1 < argc) second = argv[++i];
+        else if (std::strcmp(argv[i], "--keys") == 0 && i + 1 < argc) keys = std::atoi(argv[++i]);
+    }
     if (i + 1 >= argc) {
-        std::fprintf(stderr, "usage: probe [--second NAME] -- PROGRAM [ARGS...]\n");
+        std::fprintf(stderr, "usage: probe [--second NAME] [--keys N] -- PROGRAM [ARGS...]\n");
         return 2;
     }
     char** command = argv + i + 1;
@@ -101,7 +161,7 @@ int main(int argc, char* argv[]) {
     }
 
     double mapMs = -1, paintMs = -1, secondMs = -1;
-    Window first = 0;
+    Window first = 0, secondWindow = 0;
     std::vector<Damage> damages;
     Clock::time_point settled{};
     const double limitMs = 20000;
@@ -125,6 +185,7 @@ int main(int argc, char* argv[]) {
                 first = event.xmap.window;
             } else if (second && secondMs < 0 && windowName(display, event.xmap.window) == second) {
                 secondMs = at;
+                secondWindow = event.xmap.window;
             }
         } else if (event.type == damageEvent + XDamageNotify) {
             const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
@@ -133,15 +194,17 @@ int main(int argc, char* argv[]) {
         }
     }
     const long rss = residentKilobytes(pid);
+    double keyMs = -1;
+    if (keys > 0 && mapMs >= 0) keyMs = keyToFrameMs(display, damageEvent, second ? secondWindow : first, keys);
     kill(pid, SIGTERM);
     int status;
     for (int tries = 0; tries < 50 && waitpid(pid, &status, WNOHANG) == 0; ++tries) usleep(20000);
     kill(pid, SIGKILL);
     waitpid(pid, &status, 0);
 
-    if (second && secondMs >= 0)
-        std::printf("%.1f %.1f %.1f %ld\n", mapMs, paintMs, secondMs, rss);
-    else
-        std::printf("%.1f %.1f - %ld\n", mapMs, paintMs, rss);
+    char secondText[32] = "-", keyText[32] = "-";
+    if (second && secondMs >= 0) std::snprintf(secondText, sizeof secondText, "%.1f", secondMs);
+    if (keyMs >= 0) std::snprintf(keyText, sizeof keyText, "%.2f", keyMs);
+    std::printf("%.1f %.1f %s %ld %s\n", mapMs, paintMs, secondText, rss, keyText);
     return mapMs >= 0 && paintMs >= 0 ? 0 : 1;
 }

@@ -21,7 +21,7 @@ packages=(
 )
 # The benchmark's probe and the calculators it is measured against.
 if [ "${1:-}" = --bench ]; then
-    packages+=(libx11-dev libxdamage-dev x11-apps galculator speedcrunch)
+    packages+=(libx11-dev libxdamage-dev libxtst-dev x11-apps galculator speedcrunch)
 fi
 # Redrawing the art and the font subsets (tools/) needs more; the build uses their committed output.
 if [ "${1:-}" = --tools ]; then
