@@ -46,7 +46,7 @@ measure() {
     for _ in 1 2 3; do  # a program that could not reach the display is tried again
         # shellcheck disable=SC2046
         if line=$(env -i PATH="$PATH" HOME="$home" DISPLAY="$DISPLAY" LANG=C.UTF-8 $(desktop "$environment") \
-                  dbus-run-session -- build-bench/probe "${second[@]}" --keys 5 -- $command 2>/dev/null |
+                  dbus-run-session -- build-bench/probe "${second[@]}" --keys 9 -- $command 2>/dev/null |
                   grep -E '^[0-9.]+ [0-9.]+ ' | tail -n 1) && [ -n "$line" ]; then
             echo "$environment $name $line" >>"$results"
             return
