@@ -8,6 +8,7 @@ set -euo pipefail
 exe=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 . "$here/../support/require.sh"
+. "$here/../support/desktop.sh"
 
 if [ -z "${INSIDE_XVFB:-}" ]; then
     require dbus-run-session dbus-daemon
@@ -29,16 +30,6 @@ printf '%s|%s' "\${XDG_CURRENT_DESKTOP-unset}" "\$1" > "$tmp/opened.tmp" && mv "
 SCRIPT
 chmod +x "$tmp/xdg-open"
 
-wait_for_window() {
-    for _ in $(seq 100); do
-        if id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) && [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
 mapped() { grep -E "$1" "/proc/$pid/maps" | awk '{print $6}' | sort -u | tr '\n' ' '; }
 
 export XDG_CURRENT_DESKTOP=GNOME DESKTOP_SESSION=gnome

@@ -7,6 +7,7 @@ set -euo pipefail
 exe=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 . "$here/../support/require.sh"
+. "$here/../support/desktop.sh"
 
 if [ -z "${INSIDE_XVFB:-}" ]; then
     require dbus-run-session dbus-daemon
@@ -32,38 +33,15 @@ done
 
 QT_IM_MODULE=ibus "$exe" &
 pid=$!
-for _ in $(seq 100); do
-    xdotool search --onlyvisible --name '^竞赛版$' >/dev/null 2>&1 && break
-    sleep 0.1
-done
-xdotool search --onlyvisible --name '^竞赛版$' >/dev/null 2>&1 || fail "no standard window"
+wait_for_window "竞赛版" >/dev/null || fail "no standard window"
 grep -q ibusplatforminputcontext "/proc/$pid/maps" || fail "the program did not load the ibus input context"
 
-display_text() {
-    xdotool key ctrl+a ctrl+c
-    sleep 0.2
-    xclip -o -selection clipboard 2>/dev/null
-}
-expect() {
-    local keys=$1 shown=$2
-    # shellcheck disable=SC2086
-    xdotool key BackSpace $keys
-    sleep 0.3
-    local text
-    text=$(display_text)
-    [ "$text" = "$shown" ] || fail "$keys: the display shows '$text', not '$shown'"
-    echo "$keys: '$text'"
-}
 
-expect "1 2 plus 3 Return" " 15"
-expect "8 slash 2 minus 1 asterisk 3 Return" " 9"
-expect "9 p" "81"
-expect "1 6 k" " 4"
-expect "2 period 5 space" "-2.5"
+expect_typed "1 2 plus 3 Return" " 15"
+expect_typed "8 slash 2 minus 1 asterisk 3 Return" " 9"
+expect_typed "9 p" "81"
+expect_typed "1 6 k" " 4"
+expect_typed "2 period 5 space" "-2.5"
 xdotool key m
-for _ in $(seq 50); do
-    xdotool search --onlyvisible --name '^精简界面$' >/dev/null 2>&1 && break
-    sleep 0.1
-done
-xdotool search --onlyvisible --name '^精简界面$' >/dev/null 2>&1 || fail "m did not switch to the strip window"
+wait_for_window "精简界面" >/dev/null || fail "m did not switch to the strip window"
 echo "m: the strip window"

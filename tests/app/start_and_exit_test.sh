@@ -6,6 +6,7 @@ set -euo pipefail
 exe=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 . "$here/../support/require.sh"
+. "$here/../support/desktop.sh"
 
 if [ -z "${INSIDE_XVFB:-}" ]; then
     INSIDE_XVFB=1 exec "$here/../support/with_display.sh" -- "$0" "$exe"
@@ -14,17 +15,6 @@ require xdotool xdotool
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Waits up to 10 s for a visible window of that name; prints its id.
-wait_for_window() {
-    for _ in $(seq 100); do
-        if id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) && [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
 
 geometry() { xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y|WIDTH|HEIGHT)=' | tr '\n' ' '; }
 

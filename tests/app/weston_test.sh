@@ -30,8 +30,13 @@ for _ in $(seq 100); do
 done
 [ -n "${main:-}" ] || fail "no standard window on XWayland"
 grep -q 'libqxcb' "/proc/$pid/maps" || fail "the program does not run through XWayland"
-place=$(xwininfo -id "$main" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x "," y}')
-[ "$place" = "750,229" ] || fail "the standard window stands at $place, not 750,229"
+# The compositor's window manager frames and places the window a moment after it is mapped.
+place() { xwininfo -id "$main" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x "," y}'; }
+for _ in $(seq 50); do
+    [ "$(place)" = "750,229" ] && break
+    sleep 0.1
+done
+[ "$(place)" = "750,229" ] || fail "the standard window stands at $(place), not 750,229"
 echo "through XWayland, the standard window at 750,229"
 
 timeout 60 /usr/bin/python3 "$here/accessibility_tree.py" "$pid" | tail -n 1

@@ -8,6 +8,7 @@ wm=$1
 exe=$(realpath "$2")
 here=$(dirname "$(realpath "$0")")
 . "$here/../support/require.sh"
+. "$here/../support/desktop.sh"
 
 if [ -z "${INSIDE_XVFB:-}" ]; then
     require dbus-run-session dbus-daemon
@@ -43,16 +44,6 @@ for _ in $(seq 100); do
 done
 xprop -root _NET_WORKAREA | grep -q '= 0, 32,' || fail "the panel's room is not in the work area: $(xprop -root _NET_WORKAREA)"
 
-wait_for_window() {
-    for _ in $(seq 100); do
-        if id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) && [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
 place() { xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y)=' | tr '\n' ' '; }
 origin() { eval "$(xdotool getwindowgeometry --shell "$1")"; echo "$X $Y"; }
 height() { eval "$(xdotool getwindowgeometry --shell "$1")"; echo "$HEIGHT"; }
@@ -61,12 +52,6 @@ click_at() {
     read -r x y < <(origin "$1")
     xdotool mousemove $((x + $2)) $((y + $3)) click 1
     sleep 0.15
-}
-# The display's text, copied as a user would: select all, copy.
-display_text() {
-    xdotool key ctrl+a ctrl+c
-    sleep 0.2
-    xclip -o -selection clipboard 2>/dev/null
 }
 expect_display() {
     local shown

@@ -3,7 +3,8 @@
 # (-displayfd) and reports it once it accepts connections, so tests running side by side never pick the same
 # number, and the command starts only when the display is ready. The server ends with the command.
 # Usage: with_display.sh [Xvfb option...] -- command [argument...]
-#   e.g. with_display.sh -noreset -- ./test   (options are added to "-screen 0 1280x1024x24 -nolisten tcp")
+#   (options are added to "-screen 0 1280x1024x24 -nolisten tcp -noreset"; the server keeps its state, such
+#   as a keyboard layout set before the program connects, while no client is connected)
 set -euo pipefail
 here=$(dirname "$(realpath "$0")")
 # shellcheck source=require.sh
@@ -31,21 +32,33 @@ trap stop_server EXIT
 trap 'exit 143' TERM
 trap 'exit 130' INT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp "${server_options[@]}" 3>"$dir/display" 2>"$dir/server.log" &
-xvfb=$!
-
-# The server writes the number and a newline when it is ready; give a slow machine 30 seconds.
-for _ in $(seq 600); do
-    [ "$(tail -c 1 "$dir/display" 2>/dev/null | od -An -c | tr -d ' ')" = '\n' ] && break
-    if ! kill -0 "$xvfb" 2>/dev/null; then
-        cat "$dir/server.log" >&2
-        echo "FAIL: the virtual X server did not start" >&2
-        exit 1
-    fi
-    sleep 0.05
+# Starts a server; sets number, or fails. A server that reported its number but does not answer on it (a
+# display number given back by another server a moment ago) is replaced by a new one.
+start_server() {
+    : >"$dir/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset "${server_options[@]}" 3>"$dir/display" \
+        2>"$dir/server.log" &
+    xvfb=$!
+    # The server writes the number and a newline when it is ready; give a slow machine 30 seconds.
+    for _ in $(seq 600); do
+        [ "$(tail -c 1 "$dir/display" 2>/dev/null | od -An -c | tr -d ' ')" = '\n' ] && break
+        kill -0 "$xvfb" 2>/dev/null || return 1
+        sleep 0.05
+    done
+    number=$(tr -dc 0-9 <"$dir/display")
+    [ -n "$number" ] && env -u XAUTHORITY DISPLAY=":$number" xdpyinfo >/dev/null 2>&1
+}
+require xdpyinfo x11-utils
+number=
+for _ in 1 2 3 4 5; do
+    start_server && break
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+    xvfb=
+    number=
+    sleep 0.2
 done
-number=$(tr -dc 0-9 <"$dir/display")
-[ -n "$number" ] || { cat "$dir/server.log" >&2; echo "FAIL: the virtual X server reported no display" >&2; exit 1; }
+[ -n "$xvfb" ] || { cat "$dir/server.log" >&2; echo "FAIL: no virtual X server answered in 5 attempts" >&2; exit 1; }
 
 # No cookie: the server accepts only local clients, and none needs one.
 status=0

@@ -20,10 +20,21 @@ fi
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 weston=
+# The compositor ends with its XWayland server, which holds an X display number until it is gone: a test
+# that starts after this one must not find that number half given back.
 stop() {
     if [ -n "$weston" ]; then
+        local children
+        children=$(pgrep -P "$weston" || true)
         kill "$weston" 2>/dev/null || true
         wait "$weston" 2>/dev/null || true
+        for child in $children; do
+            kill "$child" 2>/dev/null || true
+            for _ in $(seq 50); do
+                kill -0 "$child" 2>/dev/null || break
+                sleep 0.1
+            done
+        done
     fi
     rm -rf "$runtime"
 }
