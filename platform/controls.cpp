@@ -152,8 +152,7 @@ void DisplayEdit::keyPressEvent(QKeyEvent* event) {
     // Some systems give Delete the text DEL (127); like the arrows it types nothing. The keypad's decimal
     // key types the point on every keyboard layout, also where it gives the locale's comma.
     QString text = event->key() == Qt::Key_Delete ? QString() : event->text();
-    if (event->modifiers().testFlag(Qt::KeypadModifier) && (text == u"," || text == u"."))
-        text = QStringLiteral(".");
+    if (event->modifiers().testFlag(Qt::KeypadModifier) && text == u",") text = QStringLiteral(".");
     if (!text.isEmpty()) typed(text.front());
     if (box_ == nullptr) return;  // the handler unloaded the window
     QLineEdit::keyPressEvent(event);
