@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <utility>
 
 #include "number_text.h"
 
@@ -40,11 +41,28 @@ std::string_view messageText(Message message) {
     return {};
 }
 
+Calculator::Calculator(std::size_t displayWidth, MessageSink& messages, DisplayView* view)
+    : displayWidth_(displayWidth), messages_(messages), view_(view) {}
+
 double Calculator::displayValue() const {
-    return readNumber(display_.text());
+    return readNumber(display_);
+}
+
+// Every write is cut to the display's width; then the display rule: an empty text ends the number being
+// entered (no decimal point yet), and a zero before a single digit gives way to that digit ("07" -> "7").
+void Calculator::show(std::string_view text) {
+    std::string next(text.substr(0, displayWidth_));
+    if (next == display_) return;
+    if (next.empty()) state_.decimalPoint = false;
+    if (next.size() == 2 && next[0] == '0' && next[1] >= '0' && next[1] <= '9') next.erase(0, 1);
+    if (next == display_) return;  // "0" and another "0"
+    display_ = std::move(next);
+    if (view_ != nullptr) view_->showText(display_);
 }
 
 void Calculator::formLoad() {
+    display_.clear();
+    if (view_ != nullptr) view_->showText(display_);
     state_.pending = Operator::None;
     state_.decimalPoint = false;
 }
@@ -79,12 +97,12 @@ void Calculator::equalsKey() {
     } else {
         messages_.show(Message::OutOfRange);
     }
-    show(signedText(state_.result, display_.maxLength()));
+    show(sevenDigitText(state_.result, displayWidth_));
     state_.pending = Operator::None;
 }
 
 void Calculator::digitKey(char digit) {
-    const std::string text = display_.text();
+    const std::string text = display_;
     // A digit after an exponent would multiply the shown value by a power of ten; it is refused like
     // a digit on a full display.
     if (text.find_first_of("Ee") != std::string::npos) return;
@@ -93,15 +111,15 @@ void Calculator::digitKey(char digit) {
 
 void Calculator::decimalPointKey() {
     if (state_.decimalPoint) return;
-    const std::string text = display_.text();
+    const std::string text = display_;
     show(text.empty() ? "0." : text + ".");
     state_.decimalPoint = true;
 }
 
 void Calculator::signChange() {
-    const std::string text = display_.text();
+    const std::string text = display_;
     if (text.empty() || text == "0") return;
-    show(signedText(-displayValue(), display_.maxLength()));
+    show(fifteenDigitText(-displayValue(), displayWidth_));
 }
 
 void Calculator::clearKey() {
@@ -117,8 +135,8 @@ void Calculator::squareRoot() {
         messages_.show(Message::NegativeRoot);
         return;
     }
-    if (display_.text().empty()) return;
-    show(signedText(std::sqrt(v), display_.maxLength()));
+    if (display_.empty()) return;
+    show(fifteenDigitText(std::sqrt(v), displayWidth_));
 }
 
 void Calculator::square() {
@@ -128,7 +146,7 @@ void Calculator::square() {
         messages_.show(Message::OutOfRange);
         return;
     }
-    show(plainText(value, display_.maxLength()));
+    show(fifteenDigitPlainText(value, displayWidth_));
 }
 
 }  // namespace zolt

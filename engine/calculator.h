@@ -1,7 +1,11 @@
 #pragma once
-// One calculator window's calculation state and the keys that act on it and on its display text.
+// One calculator window's calculation state, its display text, and the keys that act on both. The
+// calculator is the display's only writer: its window shows the text through a view.
 
+#include <cstddef>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "ports.h"
 
@@ -14,13 +18,19 @@ struct CalcState {
     Operator pending = Operator::None;
     float result = 0.0f;  // the last result of the equals key, single precision
     bool decimalPoint = false;
+
+    bool operator==(const CalcState&) const = default;
 };
 
 class Calculator {
 public:
-    Calculator(DisplayPort& display, MessageSink& messages) : display_(display), messages_(messages) {}
+    // The display holds at most `displayWidth` characters; the view, when given, shows every change.
+    Calculator(std::size_t displayWidth, MessageSink& messages, DisplayView* view = nullptr);
+    Calculator(const Calculator&) = delete;
+    Calculator& operator=(const Calculator&) = delete;
 
-    // The window's load step: forgets the pending operator and the decimal point, keeps the numbers.
+    // The window's load step: its display starts empty; the pending operator and the decimal point are
+    // forgotten; the numbers stay.
     void formLoad();
 
     void operatorKey(Operator key);
@@ -32,15 +42,18 @@ public:
     void squareRoot();
     void square();
 
-    CalcState& state() { return state_; }
+    const std::string& display() const { return display_; }
+    std::size_t displayWidth() const { return displayWidth_; }
     const CalcState& state() const { return state_; }
 
 private:
     double displayValue() const;
-    void show(std::string_view text) { display_.setText(text); }
+    void show(std::string_view text);
 
-    DisplayPort& display_;
+    std::size_t displayWidth_;
     MessageSink& messages_;
+    DisplayView* view_;
+    std::string display_;
     CalcState state_;
 };
 

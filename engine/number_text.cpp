@@ -107,16 +107,16 @@ double readNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
-std::string signedText(float value, std::size_t width) {
-    return numberText(value, kSingleDigits, std::signbit(value) && value != 0 ? "-" : " ", width);
+std::string sevenDigitText(float value, std::size_t width) {
+    return numberText(value, 7, std::signbit(value) && value != 0 ? "-" : " ", width);
 }
 
-std::string signedText(double value, std::size_t width) {
-    return numberText(value, kDoubleDigits, std::signbit(value) && value != 0 ? "-" : " ", width);
+std::string fifteenDigitText(double value, std::size_t width) {
+    return numberText(value, 15, std::signbit(value) && value != 0 ? "-" : " ", width);
 }
 
-std::string plainText(double value, std::size_t width) {
-    return numberText(value, kDoubleDigits, std::signbit(value) && value != 0 ? "-" : "", width);
+std::string fifteenDigitPlainText(double value, std::size_t width) {
+    return numberText(value, 15, std::signbit(value) && value != 0 ? "-" : "", width);
 }
 
 }  // namespace zolt

@@ -1,7 +1,7 @@
 #pragma once
-// What the calculator needs from its window: the display field and a way to show a message.
+// What the calculator needs from its window: a view that shows the display's text, and a way to show a
+// message.
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -18,16 +18,13 @@ enum class Message {
 inline constexpr std::string_view kMessageTitle = "Zolt计算器";
 std::string_view messageText(Message message);
 
-// The display field: every write is cut to maxLength() and, when it changes the text, runs the display
-// rule nested inside the write before it returns.
-class DisplayPort {
+// Shows the display's text as the calculator has it; it never changes the text itself.
+class DisplayView {
 public:
-    virtual std::string text() const = 0;
-    virtual void setText(std::string_view text) = 0;
-    virtual std::size_t maxLength() const = 0;
+    virtual void showText(std::string_view text) = 0;
 
 protected:
-    ~DisplayPort() = default;
+    ~DisplayView() = default;
 };
 
 // Shows a message modally: the operation goes on only after the user closed it.

@@ -44,11 +44,6 @@ void checkWindow(const CalculatorWindow& window) {
           text);
 }
 
-bool sameState(const CalcState& a, const CalcState& b) {
-    return a.accumulator == b.accumulator && a.pending == b.pending && a.decimalPoint == b.decimalPoint &&
-           a.result == b.result;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -73,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             shown = shown == &standard ? &simple : &standard;
             shown->load();
         } else if (outcome == KeyOutcome::Ignored) {
-            check(shown->text() == textBefore && sameState(shown->state(), stateBefore),
+            check(shown->text() == textBefore && shown->state() == stateBefore,
                   "a key outside the table acted", textBefore);
         }
         checkWindow(*shown);

@@ -1,30 +1,40 @@
 #pragma once
-// A calculator window without a toolkit: its display field, its calculation state and its keyboard.
-// The windows on screen are built from the same pieces; tests and fuzzers drive this one.
+// A calculator window without a toolkit: the kind of window, its display's width, its calculator and its
+// keyboard. The windows on screen are built on it: they show its display and hand it every key.
 
-#include "display_field.h"
+#include <cstddef>
+
+#include "engine/calculator.h"
 #include "key_table.h"
 
 namespace zolt {
 
+enum class WindowKind { Standard, Simple };
+
+// The standard window's display holds 14 characters, the simple window's 16.
+constexpr std::size_t displayLimit(WindowKind kind) {
+    return kind == WindowKind::Standard ? 14 : 16;
+}
+
 class CalculatorWindow {
 public:
-    CalculatorWindow(WindowKind kind, MessageSink& messages);
+    // The view, when given, shows every change of the display.
+    CalculatorWindow(WindowKind kind, MessageSink& messages, DisplayView* view = nullptr)
+        : kind_(kind), calculator_(displayLimit(kind), messages, view) {}
     CalculatorWindow(const CalculatorWindow&) = delete;
     CalculatorWindow& operator=(const CalculatorWindow&) = delete;
 
-    // Loading builds a fresh, empty display field and runs the load step; the numbers stay.
-    void load();
+    // Each load of the window starts with an empty display and runs the load step; the numbers stay.
+    void load() { calculator_.formLoad(); }
     KeyOutcome keyPress(char16_t code) { return pressKey(calculator_, code); }
 
     Calculator& calculator() { return calculator_; }
     const CalcState& state() const { return calculator_.state(); }
-    std::string text() const { return field_.text(); }
+    const std::string& text() const { return calculator_.display(); }
     WindowKind kind() const { return kind_; }
 
 private:
     WindowKind kind_;
-    DisplayField field_;
     Calculator calculator_;
 };
 

@@ -23,6 +23,11 @@ enum class KeyCommand {
     SwitchWindow,
 };
 
+// The control characters among the typed codes.
+inline constexpr char16_t kBackspace = 8;
+inline constexpr char16_t kEnter = 13;
+inline constexpr char16_t kSpace = 32;
+
 struct KeyBinding {
     char16_t code;
     KeyCommand command;
@@ -39,9 +44,9 @@ inline constexpr std::array<KeyBinding, 21> kKeyTable{{
     {u'-', KeyCommand::Subtract},
     {u'*', KeyCommand::Multiply},
     {u'/', KeyCommand::Divide},
-    {13,   KeyCommand::Equals},      // Enter
-    {32,   KeyCommand::SignChange},  // Space
-    {8,    KeyCommand::Clear},       // Backspace
+    {kEnter,     KeyCommand::Equals},
+    {kSpace,     KeyCommand::SignChange},
+    {kBackspace, KeyCommand::Clear},
     {u'k', KeyCommand::SquareRoot},
     {u'p', KeyCommand::Square},
     {u'm', KeyCommand::SwitchWindow},

@@ -1,21 +1,21 @@
 #pragma once
 // The controls of a window. Each lives as long as its window object and keeps its handlers across loads;
-// its on-screen widget exists only while the window is loaded, and every load starts it afresh from the
+// its on-screen part exists only while the window is loaded, and every load starts it afresh from the
 // layout.
 
-#include <QColor>
-#include <QPixmap>
-#include <QString>
+#include <memory>
+#include <string>
+#include <string_view>
 
+#include "platform/event.h"
 #include "platform/layout.h"
 #include "platform/mouse.h"
-
-class QWidget;
+#include "platform/picture.h"
 
 namespace zolt {
 
 class Form;
-class MouseRouter;
+class NativeControl;
 
 class Control : public MouseTarget {
 public:
@@ -23,28 +23,24 @@ public:
     Control& operator=(const Control&) = delete;
     virtual ~Control();
 
-    QString name() const { return QString::fromUtf8(layout_.name); }
+    std::string_view name() const { return layout_.name; }
     const ControlLayout& layout() const { return layout_; }
     Form& form() const { return form_; }
-    QWidget* widget() const { return widget_; }  // null while the window is not loaded
+    bool isLoaded() const { return native_ != nullptr; }
 
 protected:
-    Control(Form& form, const ControlLayout& layout) : form_(form), layout_(layout) {}
-
-    // Resets the control's run-time state from its layout and builds its widget on the window.
-    virtual QWidget* build(QWidget* window) = 0;
-    // Whether the widget itself also reacts to the mouse (the text box selects text).
-    virtual bool widgetTakesMouse() const { return false; }
+    Control(Form& form, const ControlLayout& layout);
+    NativeControl* native() const { return native_.get(); }  // null while the window is not loaded
 
 private:
     friend class Form;
-    void attach(QWidget* window);
-    void detach();
+    friend class NativeAccess;
+    // Resets the control's run-time state from its layout, before its on-screen part is built.
+    virtual void reset() = 0;
 
     Form& form_;
     const ControlLayout& layout_;
-    QWidget* widget_ = nullptr;
-    MouseRouter* router_ = nullptr;
+    std::unique_ptr<NativeControl> native_;
 };
 
 // Shows its picture unscaled from the top left inner corner, clipped to the box.
@@ -52,13 +48,16 @@ class PictureBox final : public Control {
 public:
     PictureBox(Form& form, const ControlLayout& layout) : Control(form, layout) {}
 
-    const QPixmap& picture() const { return picture_; }
-    // QPixmap is shared on assignment: the box refers to the same picture, nothing is copied or decoded.
-    void setPicture(const QPixmap& picture);
+    const Picture& picture() const { return picture_; }
+    void setPicture(const Picture& picture);
+    // The box whose picture is this key's face while pressed, as the layout names it; null for none.
+    PictureBox* pressedFace() const { return pressedFace_; }
 
 private:
-    QWidget* build(QWidget* window) override;
-    QPixmap picture_;
+    friend class Form;
+    void reset() override;
+    Picture picture_;
+    PictureBox* pressedFace_ = nullptr;
 };
 
 // A caption on a transparent background, left-aligned from the top left corner.
@@ -66,41 +65,35 @@ class Label final : public Control {
 public:
     Label(Form& form, const ControlLayout& layout) : Control(form, layout) {}
 
-    QString caption() const { return caption_; }
-    void setCaption(const QString& caption);
-    QColor foreColor() const { return foreColor_; }
-    void setForeColor(const QColor& color);
+    const std::string& caption() const { return caption_; }
+    Color foreColor() const { return foreColor_; }
+    void setForeColor(Color color);
 
 private:
-    QWidget* build(QWidget* window) override;
-    QString caption_;
-    QColor foreColor_;
+    void reset() override;
+    std::string caption_;
+    Color foreColor_{0, 0, 0};
 };
 
-// The one-line text box.
+// The one-line text box: it shows the text its window gives it, passes each typed character to the window,
+// lets the user select and copy, and takes no text from anywhere else (typing, pasting, dropping, or an
+// assistive technology's write).
 class TextBox final : public Control {
 public:
     TextBox(Form& form, const ControlLayout& layout) : Control(form, layout) {}
 
-    QString text() const { return text_; }
-    // Cuts the text to maxLength(); when that changes the text, runs onChange before it returns.
-    void setText(const QString& text);
-    int maxLength() const;
-    bool locked() const;
+    const std::string& text() const { return text_; }
+    void setText(std::string_view text);
     int tabIndex() const;
     void setFocus();
     bool hasFocus() const;
 
-    std::function<void()> onChange;
-    std::function<void(char16_t)> onKeyPress;  // each typed character, before the box acts on it
-    std::function<void()> onLostFocus;         // the focus went to something else on the window
+    Event<char16_t> onKeyPress;  // each typed character
+    Event<> onLostFocus;         // the focus went to something else on the window
 
 private:
-    friend class DisplayEdit;
-    QWidget* build(QWidget* window) override;
-    bool widgetTakesMouse() const override { return true; }
-    void changed(const QString& text);
-    QString text_;
+    void reset() override;
+    std::string text_;
 };
 
 }  // namespace zolt

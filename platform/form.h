@@ -4,28 +4,23 @@
 // later load starts again from the layout.
 //
 // A window unit derives from Form and wires its handlers once, in its constructor; they stay through
-// every unload and load:
-//     Frmmain::Frmmain() : Form(frmmainLayout) {
-//         pictureBox("Pic7").onMouseDown = [this](const MouseArgs&) { Pic7_MouseDown(); };
-//         timer("Timer1").onTimer = [this] { Timer1_Timer(); };
-//         onLoad = [this] { Form_Load(); };
+// every unload and load. Handlers are added to an event, never replace each other:
+//     Frmmain::Frmmain() : Form(frmmain::layout) {
+//         pictureBox(frmmain::Pic7).onClick += [this] { Pic7_Click(); };
+//         timer(frmmain::Timer1).onTimer += [this] { Timer1_Timer(); };
+//         onLoad += [this] { Form_Load(); };
 //     }
 
-#include <functional>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include <QIcon>
-#include <QPixmap>
-#include <QString>
-
 #include "platform/controls.h"
+#include "platform/event.h"
 #include "platform/layout.h"
 #include "platform/mouse.h"
 #include "platform/timer.h"
-
-class QWidget;
 
 namespace zolt {
 
@@ -38,14 +33,14 @@ public:
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
-    QString name() const { return QString::fromUtf8(layout_.name); }
+    std::string_view name() const { return layout_.name; }
+    std::string_view caption() const { return layout_.caption; }
     const FormLayout& layout() const { return layout_; }
 
     void load();    // nothing when loaded already; runs onLoad last
     void show();    // loads when not loaded, then shows modeless, without owner, focus on the first tab stop
     void unload();  // may be called from the window's own handlers
     bool isLoaded() const { return widget_ != nullptr; }
-    QWidget* widget() const;  // null while not loaded
 
     // Windows loaded now, of all forms.
     static int loadedCount();
@@ -68,28 +63,23 @@ public:
     float currentY() const { return currentY_; }
     void setCurrentY(float twips) { currentY_ = twips; }
 
-    QString caption() const { return caption_; }
-    void setCaption(const QString& caption);
-    const QPixmap& picture() const { return picture_; }
-    void setPicture(const QPixmap& picture);
-    const QIcon& icon() const { return icon_; }
-    void setIcon(const QIcon& icon);
+    // The controls by the names declared beside the layout.
+    PictureBox& pictureBox(PictureName name) const;
+    Label& label(LabelName name) const;
+    TextBox& textBox(TextBoxName name) const;
+    Timer& timer(TimerName name) const;
+    std::vector<PictureBox*> pictureBoxes() const;
 
-    // The controls by the names of the layout; a name that is not there is a programming error.
-    PictureBox& pictureBox(std::string_view name) const;
-    Label& label(std::string_view name) const;
-    TextBox& textBox(std::string_view name) const;
-    Timer& timer(std::string_view name) const;
-
-    std::function<void()> onLoad;
+    Event<> onLoad;
 
 private:
     friend class FormWidget;
     friend class MouseRouter;
+    friend class NativeAccess;
     Control* find(std::string_view name) const;
     void place();
     void moveWindow();
-    bool moveBySystem();  // true where the compositor moves windows, not the program
+    bool moveBySystem();               // true where the compositor moves windows, not the program
     void platformMoved(int x, int y);  // the window stands at (x, y) pixels now
 
     const FormLayout& layout_;
@@ -99,13 +89,10 @@ private:
     // Positions asked of the window system and not yet reported back, oldest first: a report of one of
     // them is the system catching up with an earlier request, not a move by anyone else.
     std::vector<std::pair<int, int>> requested_;
-    bool moving_ = false;       // inside our own move request
+    bool moving_ = false;        // inside our own move request
     bool systemMoving_ = false;  // a compositor's move runs for the press under way (Wayland)
 
     float left_ = 0, top_ = 0, width_ = 0, height_ = 0, currentX_ = 0, currentY_ = 0;
-    QString caption_;
-    QPixmap picture_;
-    QIcon icon_;
 };
 
 }  // namespace zolt

@@ -1,7 +1,7 @@
 #pragma once
 // Mouse events as the windows' handlers take them.
 
-#include <functional>
+#include "platform/event.h"
 
 namespace zolt {
 
@@ -20,10 +20,10 @@ struct MouseArgs {
 // released over that control.
 class MouseTarget {
 public:
-    std::function<void(const MouseArgs&)> onMouseDown;
-    std::function<void(const MouseArgs&)> onMouseMove;
-    std::function<void(const MouseArgs&)> onMouseUp;
-    std::function<void()> onClick;
+    Event<const MouseArgs&> onMouseDown;
+    Event<const MouseArgs&> onMouseMove;
+    Event<const MouseArgs&> onMouseUp;
+    Event<> onClick;
 
 protected:
     MouseTarget() = default;

@@ -1,44 +1,40 @@
 #pragma once
-// The effects that reach outside the windows: the modal message box, starting another program, and
-// ending this one. Each goes through a port that tests replace with a recorder.
+// The effects that reach outside the windows: the modal message box, starting another program, opening a
+// link, and ending this program. Each goes through a port that tests replace with a recorder. Texts are
+// UTF-8.
 
 #include <functional>
-
-#include <QString>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace zolt {
+
+// How a started program's window opens.
+enum class WindowStyle : int {
+    Hidden = 0,
+    NormalWithFocus = 1,
+    MinimisedWithFocus = 2,
+    MaximisedWithFocus = 3,
+    NormalWithoutFocus = 4,
+    MinimisedWithoutFocus = 6,
+};
 
 class MessageBoxPort {
 public:
     virtual ~MessageBoxPort() = default;
     // Modal: returns once the user has closed the box.
-    virtual void showMessage(const QString& text, const QString& title) = 0;
+    virtual void showMessage(std::string_view text, std::string_view title) = 0;
 };
 
 class ProgramStartPort {
 public:
     virtual ~ProgramStartPort() = default;
-    // Starts the command line without waiting for it. Window styles: 0 hidden, 1 normal, 2 minimised,
-    // 3 maximised, 4 normal without focus, 6 minimised without focus. Returns whether it started.
-    virtual bool startProgram(const QString& commandLine, int windowStyle) = 0;
+    // Starts the command line without waiting for it. Returns whether it started.
+    virtual bool startProgram(std::string_view commandLine, WindowStyle style) = 0;
     // Opens a web address or a file with the desktop's default handler, without waiting. Returns whether
     // the handler could be started.
-    virtual bool openTarget(const QString& target) = 0;
-};
-
-// A box with the text, the title, one OK button and no icon.
-class QtMessageBox final : public MessageBoxPort {
-public:
-    void showMessage(const QString& text, const QString& title) override;
-};
-
-// Runs the program directly, never through a shell. A blank inside an unquoted program path is taken
-// as part of the path when the shorter name does not exist ("C:\Program Files\..."). Window styles have
-// no counterpart here and are not applied.
-class QtProgramStart final : public ProgramStartPort {
-public:
-    bool startProgram(const QString& commandLine, int windowStyle) override;
-    bool openTarget(const QString& target) override;
+    virtual bool openTarget(std::string_view target) = 0;
 };
 
 struct SystemPorts {
@@ -48,7 +44,7 @@ struct SystemPorts {
     std::function<void()> lastWindowUnloaded;  // runs after the handler that unloaded the last window
 };
 
-// The ports in use; the Qt ones unless replaced.
+// The ports in use; the toolkit's own unless replaced.
 SystemPorts& systemPorts();
 
 // Replaces the ports for its lifetime (tests).
@@ -63,9 +59,22 @@ private:
     SystemPorts saved_;
 };
 
-void showMessage(const QString& text, const QString& title);
-bool startProgram(const QString& commandLine, int windowStyle);
-bool openTarget(const QString& target);
+void showMessage(std::string_view text, std::string_view title);
+bool startProgram(std::string_view commandLine, WindowStyle style);
+bool openTarget(std::string_view target);
 void endProgram();
+
+// A link as each system opens it: Windows starts a command line; other systems open the target with the
+// desktop's handler, a file from the current directory.
+struct LinkTarget {
+    std::string windowsCommandLine;
+    WindowStyle windowsStyle;
+    std::string target;  // a web address, or a file name
+    bool isFile;
+};
+
+// Opens the link. Nothing when it opened; otherwise what could not be opened (the file's full path or the
+// address).
+std::optional<std::string> openLink(const LinkTarget& link);
 
 }  // namespace zolt

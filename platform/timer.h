@@ -1,18 +1,14 @@
 #pragma once
-// A window's timer: runs while its window is loaded and dies with the window's on-screen part.
+// A window's timer: runs while its window is loaded and stops with the window's on-screen part.
 
-#include <functional>
+#include <string_view>
 
-#include <QString>
-
+#include "platform/event.h"
 #include "platform/layout.h"
-
-class QTimer;
-class QWidget;
 
 namespace zolt {
 
-class Form;
+class NativeTimer;
 
 class Timer {
 public:
@@ -20,28 +16,26 @@ public:
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
 
-    QString name() const { return QString::fromUtf8(layout_.name); }
+    std::string_view name() const { return layout_.name; }
+    const ControlLayout& layout() const { return layout_; }
     int interval() const { return interval_; }  // milliseconds; 0 stops the timer
     void setInterval(int milliseconds);
-    bool enabled() const { return enabled_; }
-    void setEnabled(bool enabled);
     bool isRunning() const;
 
     // A tick now, as when the interval has passed; nothing while the window is not loaded.
     void fire();
 
-    std::function<void()> onTimer;
+    Event<> onTimer;
 
 private:
     friend class Form;
-    void attach(QWidget* window);
-    void detach();
+    friend class NativeTimer;
+    friend class NativeAccess;
     void restart();
 
     const ControlLayout& layout_;
     int interval_ = 0;
-    bool enabled_ = true;
-    QTimer* timer_ = nullptr;
+    NativeTimer* timer_ = nullptr;  // owned by the window's on-screen part
 };
 
 }  // namespace zolt

@@ -1,5 +1,5 @@
 #pragma once
-// Twips are 1/1440 inch: 15 to one of Qt's device-independent pixels.
+// Twips are 1/1440 inch: 15 to one logical pixel of the screen.
 
 namespace zolt {
 

@@ -1,44 +1,36 @@
 #pragma once
-// What the standard and the simple window share: each owns a calculator whose display is its field `sr`,
-// the operator and equals keys, the keyboard, the focus rule and the three links.
+// What the standard and the simple window share: each is the view of a calculator window, showing its
+// display in the field `sr` and handing it every key; the operator and equals keys, the pressed faces, the
+// focus rule and the three links.
 
-#include <string>
-
-#include <QColor>
+#include <string_view>
 
 #include "engine/calculator.h"
+#include "input/calculator_window.h"
 #include "platform/form.h"
 
 namespace zolt {
 
 class Program;
 
-class CalculatorForm : public Form {
+class CalculatorForm : public Form, private DisplayView {
 public:
-    const CalcState& calculation() const { return calculator_.state(); }
+    const CalcState& calculation() const { return window_.state(); }
 
 private:
-    // The field on the loaded window is the calculator's display.
-    class Display final : public DisplayPort {
-    public:
-        explicit Display(TextBox& sr) : sr_(sr) {}
-        std::string text() const override;
-        void setText(std::string_view text) override;
-        std::size_t maxLength() const override;
-
-    private:
-        TextBox& sr_;
-    };
     class Messages final : public MessageSink {
     public:
         void show(Message message) override;
     };
-
-    Display display_;
     Messages messages_;
+    CalculatorWindow window_;
+
+    void showText(std::string_view text) override;
 
 protected:
-    CalculatorForm(const FormLayout& layout, Program& program);
+    CalculatorForm(const FormLayout& layout, WindowKind kind, Program& program);
+
+    Calculator& calculator() { return window_.calculator(); }
 
     // Unloads this window, then shows the other calculator window.
     void switchWindow();
@@ -53,17 +45,9 @@ protected:
     void Labelhelp_Click();
     void Labelpage_Click();
 
-    // The key shows its pressed face, parked in its twin, from press to release.
-    void givePressedLook(const std::string& key, const std::string& twin);
-    void exchangePicture(const std::string& key, const std::string& twin);
-    // The label takes one text colour while pressed and another on release.
-    static void colourWhilePressed(Label& label, const QColor& pressed, const QColor& resting);
-
     Program& program_;
-    Calculator calculator_;
 
 private:
-    void sr_Change();
     void sr_LostFocus();
     void sr_KeyPress(char16_t code);
 };

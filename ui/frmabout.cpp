@@ -1,26 +1,21 @@
 #include "frmabout.h"
 
+#include "assets/colors.h"
 #include "assets/layouts.h"
-#include "ui/colors.h"
 #include "ui/links.h"
+#include "ui/pressed_look.h"
 
 namespace zolt {
 
+using namespace controls::frmabout;
+
 Frmabout::Frmabout() : Form(frmaboutLayout) {
-    Label& aboutgb = label("aboutgb");
-    aboutgb.onMouseDown = [this](const MouseArgs&) { aboutgb_MouseDown(); };
-    aboutgb.onMouseUp = [this](const MouseArgs&) { aboutgb_MouseUp(); };
-    aboutgb.onClick = [this] { aboutgb_Click(); };
-    label("aboutpage").onClick = [this] { aboutpage_Click(); };
-    timer("Timer1").onTimer = [this] { Timer1_Timer(); };
+    colourWhilePressed(label(aboutgb), kOrange, kDarkGrey);
+    label(aboutgb).onClick += [this] { aboutgb_Click(); };
+    label(aboutpage).onClick += [this] { aboutpage_Click(); };
+    timer(Timer1).onTimer += [this] { Timer1_Timer(); };
 }
 
-void Frmabout::aboutgb_MouseDown() {
-    label("aboutgb").setForeColor(kOrange);
-}
-void Frmabout::aboutgb_MouseUp() {
-    label("aboutgb").setForeColor(kDarkGrey);
-}
 void Frmabout::aboutgb_Click() {
     unload();
 }

@@ -10,8 +10,6 @@ public:
     Frmabout();
 
 private:
-    void aboutgb_MouseDown();
-    void aboutgb_MouseUp();
     void aboutgb_Click();
     void aboutpage_Click();
     void Timer1_Timer();

@@ -6,8 +6,10 @@
 
 namespace zolt {
 
+using namespace controls::frmhead;
+
 Frmhead::Frmhead(Program& program) : Form(frmheadLayout), program_(program) {
-    timer("Timer1").onTimer = [this] { Timer1_Timer(); };
+    timer(Timer1).onTimer += [this] { Timer1_Timer(); };
 }
 
 // The standard window is shown before the splash goes, so the program always has a window.

@@ -1,55 +1,51 @@
 #include "jjjm.h"
 
+#include "assets/colors.h"
 #include "assets/layouts.h"
 #include "platform/ports.h"
-#include "ui/colors.h"
 #include "ui/frmmain.h"
+#include "ui/pressed_look.h"
 #include "ui/program.h"
 
 namespace zolt {
-jjjm::jjjm(Program& program) : CalculatorForm(jjjmLayout, program) {
-    // The display is a handle too; its own selection still works.
-    TextBox& sr = textBox("sr");
-    sr.onMouseDown = onMouseDown;
-    sr.onMouseMove = onMouseMove;
-    sr.onMouseUp = onMouseUp;
 
-    for (const std::string key : {"Picjs", "Picjq", "Piccy", "Picc", "Picdy"})
-        givePressedLook(key, "fs" + key);
-    givePressedLook("biaozhun", "biaozhunfs");
-    pictureBox("biaozhun").onMouseUp = [this](const MouseArgs&) { biaozhun_MouseUp(); };
+using namespace controls::jjjm;
+
+jjjm::jjjm(Program& program) : CalculatorForm(jjjmLayout, WindowKind::Simple, program) {
+    // The display is a handle too; its own selection still works.
+    TextBox& display = textBox(sr);
+    display.onMouseDown += [this](const MouseArgs& pointer) { Form_MouseDown(pointer); };
+    display.onMouseMove += [this](const MouseArgs& pointer) { Form_MouseMove(pointer); };
+    display.onMouseUp += [this](const MouseArgs&) { Form_MouseUp(); };
+
+    pictureBox(biaozhun).onMouseUp += [this](const MouseArgs&) { biaozhun_MouseUp(); };
 
     // Links and "更多" rest orange and turn light grey while pressed; the functions rest white and turn
     // orange.
-    for (const char* link : {"Labelabout", "Labelhelp", "Labelpage", "labelmore"})
+    for (const LabelName link : {Labelabout, Labelhelp, Labelpage, labelmore})
         colourWhilePressed(label(link), kLightGrey, kOrange);
-    for (const char* function : {"Labelkf", "Labelpf", "Labelqc", "labelyc"})
+    for (const LabelName function : {Labelkf, Labelpf, Labelqc, labelyc, Labelzf, Labelend})
         colourWhilePressed(label(function), kOrange, kWhite);
-    label("Labelzf").onMouseDown = [this](const MouseArgs&) { Labelzf_MouseDown(); };
-    label("Labelzf").onMouseUp = [this](const MouseArgs&) { label("Labelzf").setForeColor(kWhite); };
-    label("Labelend").onMouseDown = [this](const MouseArgs&) { label("Labelend").setForeColor(kOrange); };
-    label("Labelend").onMouseUp = [this](const MouseArgs&) { Labelend_MouseUp(); };
 
-    label("Labelkf").onClick = [this] { calculator_.squareRoot(); };
-    label("Labelpf").onClick = [this] { calculator_.square(); };
-    label("Labelqc").onClick = [this] { calculator_.clearKey(); };
-    label("labelyc").onClick = [this] { labelyc_Click(); };
-    label("labelmore").onClick = [this] { labelmore_Click(); };
+    label(Labelkf).onClick += [this] { calculator().squareRoot(); };
+    label(Labelpf).onClick += [this] { calculator().square(); };
+    label(Labelqc).onClick += [this] { calculator().clearKey(); };
+    label(Labelzf).onMouseDown += [this](const MouseArgs&) { Labelzf_MouseDown(); };
+    label(Labelend).onMouseUp += [this](const MouseArgs&) { Labelend_MouseUp(); };
+    label(labelyc).onClick += [this] { labelyc_Click(); };
+    label(labelmore).onClick += [this] { labelmore_Click(); };
 }
 
 void jjjm::biaozhun_MouseUp() {
-    exchangePicture("biaozhun", "biaozhunfs");
     switchWindow();
 }
 
 // The sign changes on the press, before the button is released.
 void jjjm::Labelzf_MouseDown() {
-    calculator_.signChange();
-    label("Labelzf").setForeColor(kOrange);
+    calculator().signChange();
 }
 
 void jjjm::Labelend_MouseUp() {
-    label("Labelend").setForeColor(kWhite);
     endProgram();
 }
 

@@ -1,21 +1,17 @@
 #pragma once
 // The help file and the maker's web pages, opened by the link labels.
 
-#include <QString>
+#include "platform/ports.h"
 
 namespace zolt {
 
 enum class Link { HelpFile, SoftwarePage, HomePage };
 
-// What Windows starts for a link: the help viewer minimised (style 2), the browser normal (style 1).
-struct WindowsStart {
-    QString commandLine;
-    int windowStyle;
-};
-WindowsStart windowsStart(Link link);
+// How each system opens a link: Windows starts the help viewer minimised or the browser normal, each with
+// the focus; elsewhere the desktop's handler opens the help file from the current directory or the address.
+LinkTarget linkTarget(Link link);
 
-// On Windows the command line above; elsewhere the desktop's default handler opens the same target (the
-// help file from the current directory, or the web address), and a message says what could not be opened.
+// Opens the link; a message says what could not be opened.
 void openLink(Link link);
 
 }  // namespace zolt

@@ -2,6 +2,9 @@
 // Short forms for the rows of the layout tables, one per kind of control, so that a row reads like the
 // window's table: name, Left, Top, Width, Height, then what the kind has.
 
+#include "assets/colors.h"
+#include "assets/layouts.h"
+#include "assets/resources.h"
 #include "platform/layout.h"
 
 namespace zolt::rows {
@@ -9,16 +12,16 @@ namespace zolt::rows {
 inline constexpr Border kBorder = Border::Single;
 inline constexpr Border kNoBorder = Border::None;
 
-inline constexpr FontLayout kBodoniBlack12{"Bodoni MT Black", 12, 900, false, false, 0};
-inline constexpr FontLayout kBodoniBlack9{"Bodoni MT Black", 9, 900, false, false, 0};
-inline constexpr FontLayout kSongTi10_5{"宋体", 10.5, 400, false, false, 134};
+inline constexpr FontLayout kBodoniBlack12{kBodoniBlack, 12, 900, false, false};
+inline constexpr FontLayout kBodoniBlack9{kBodoniBlack, 9, 900, false, false};
+inline constexpr FontLayout kSongTi10_5{kSongTi, 10.5, 400, false, false};
 
-inline constexpr TextBoxLayout kStandardDisplay{14, true, TextAlign::Right, 0};
-inline constexpr TextBoxLayout kSimpleDisplay{16, true, TextAlign::Center, 0};
+inline constexpr TextBoxLayout kStandardDisplay{TextAlign::Right, 0};
+inline constexpr TextBoxLayout kSimpleDisplay{TextAlign::Center, 0};
 
-constexpr ControlLayout picture(const char* name, int left, int top, int width, int height, Border border,
+constexpr ControlLayout picture(PictureName name, int left, int top, int width, int height, Border border,
                                 const char* picture, const char* toolTip = nullptr) {
-    return {.name = name,
+    return {.name = name.text,
             .kind = ControlKind::PictureBox,
             .left = left,
             .top = top,
@@ -29,10 +32,17 @@ constexpr ControlLayout picture(const char* name, int left, int top, int width, 
             .picture = picture};
 }
 
-constexpr ControlLayout label(const char* name, int left, int top, int width, int height, const char* caption,
-                              const char* foreColor, const char* toolTip = nullptr,
-                              const FontLayout* font = nullptr) {
-    return {.name = name,
+// A key: a picture box whose pressed face waits in its twin.
+constexpr ControlLayout key(PictureName name, int left, int top, int width, int height, Border border,
+                            const char* picture, PictureName pressedFace, const char* toolTip = nullptr) {
+    ControlLayout row = rows::picture(name, left, top, width, height, border, picture, toolTip);
+    row.pressedFace = pressedFace.text;
+    return row;
+}
+
+constexpr ControlLayout label(LabelName name, int left, int top, int width, int height, const char* caption,
+                              Color foreColor, const char* toolTip = nullptr, const FontLayout* font = nullptr) {
+    return {.name = name.text,
             .kind = ControlKind::Label,
             .left = left,
             .top = top,
@@ -44,10 +54,10 @@ constexpr ControlLayout label(const char* name, int left, int top, int width, in
             .toolTip = toolTip};
 }
 
-constexpr ControlLayout textBox(const char* name, int left, int top, int width, int height,
-                                const char* backColor, const char* foreColor, const FontLayout* font,
-                                const TextBoxLayout* settings, const char* toolTip) {
-    return {.name = name,
+constexpr ControlLayout textBox(TextBoxName name, int left, int top, int width, int height, Color backColor,
+                                Color foreColor, const FontLayout* font, const TextBoxLayout* settings,
+                                const char* toolTip) {
+    return {.name = name.text,
             .kind = ControlKind::TextBox,
             .left = left,
             .top = top,
@@ -62,14 +72,19 @@ constexpr ControlLayout textBox(const char* name, int left, int top, int width, 
             .textBox = settings};
 }
 
-// Roles for the screen readers' table beside each window's controls.
+constexpr ControlLayout timer(TimerName name, int interval) {
+    return {.name = name.text, .kind = ControlKind::Timer, .interval = interval};
+}
+
+// Rows of the screen readers' table beside each window's controls.
 inline constexpr AccessibleRole kButton = AccessibleRole::Button;
 inline constexpr AccessibleRole kLink = AccessibleRole::Link;
 inline constexpr AccessibleRole kGraphic = AccessibleRole::Graphic;
 inline constexpr AccessibleRole kDisplay = AccessibleRole::Display;
 
-constexpr ControlLayout timer(const char* name, int interval) {
-    return {.name = name, .kind = ControlKind::Timer, .interval = interval};
+template <ControlKind Kind>
+constexpr AccessibleLayout reads(ControlName<Kind> control, AccessibleRole role, const char* name = nullptr) {
+    return {control.text, role, name};
 }
 
 }  // namespace zolt::rows

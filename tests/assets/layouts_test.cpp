@@ -8,9 +8,13 @@
 #include "assets/layouts.h"
 #include "platform/form.h"
 #include "platform/ports.h"
+#include "platform/qt/native.h"
 #include "platform/twips.h"
 
 using namespace zolt;
+namespace frmmain = zolt::controls::frmmain;
+namespace simple = zolt::controls::jjjm;
+namespace frmabout = zolt::controls::frmabout;
 
 namespace {
 
@@ -22,8 +26,17 @@ const FormLayout* layoutNamed(const QString& name) {
 }
 
 // The pressed twins and the exchange holder `Pic`: picture boxes that only hold pictures.
-bool isHolder(const QString& name) {
-    return name == "Pic" || name.startsWith("fs") || name == "biaozhunfs";
+bool isHolder(const FormLayout& layout, const ControlLayout& control) {
+    if (control.kind != ControlKind::PictureBox) return false;
+    if (QString(control.name) == "Pic") return true;
+    for (const ControlLayout& key : layout.controls) {
+        if (key.pressedFace != nullptr && QString(key.pressedFace) == control.name) return true;
+    }
+    return false;
+}
+
+const QPixmap& pictureOf(const Form& form, const char* name) {
+    return nativePixmap(form.pictureBox(PictureName{name}).picture());
 }
 
 QRect pixelRect(const ControlLayout& control) {
@@ -56,13 +69,15 @@ private slots:
         QFETCH(QString, caption);
         Form form(*layoutNamed(window));
         form.load();
-        QCOMPARE(form.widget()->geometry(), geometry);
-        QCOMPARE(form.widget()->windowTitle(), caption);
-        QVERIFY(form.icon().availableSizes().contains(QSize(48, 48)));
-        static const qint64 sameIcon = form.icon().cacheKey();  // all four windows show the one icon
-        QCOMPARE(form.icon().cacheKey(), sameIcon);
+        QCOMPARE(nativeWidget(form)->geometry(), geometry);
+        QCOMPARE(nativeWidget(form)->windowTitle(), caption);
+        const QIcon icon = nativeWidget(form)->windowIcon();
+        QVERIFY(icon.availableSizes().contains(QSize(48, 48)));
+        static const qint64 sameIcon = icon.cacheKey();  // all four windows show the one icon
+        QCOMPARE(icon.cacheKey(), sameIcon);
         // A background picture fills its window exactly.
-        if (!form.picture().isNull()) QCOMPARE(form.picture().size(), geometry.size());
+        const QPixmap& background = nativePixmap(Picture::fromResource(form.layout().picture));
+        if (!background.isNull()) QCOMPARE(background.size(), geometry.size());
     }
 
     // Every visible picture exactly fills the inside of its box; the exit key and the credits are one and
@@ -77,14 +92,14 @@ private slots:
         form.load();
         const QMap<QString, int> rowsCut{{"Picend", 1}, {"Picture1", 3}};
         for (const ControlLayout& control : form.layout().controls) {
-            if (control.kind != ControlKind::PictureBox || isHolder(control.name)) continue;
+            if (control.kind != ControlKind::PictureBox || isHolder(form.layout(), control)) continue;
             const int border = control.border == Border::Single ? 1 : 0;
             const QSize inside = pixelRect(control).size() - QSize(2 * border, 2 * border);
-            const QSize picture = form.pictureBox(control.name).picture().size();
+            const QSize picture = pictureOf(form, control.name).size();
             QVERIFY2(picture == inside + QSize(0, rowsCut.value(control.name)), control.name);
         }
-        if (window == "Frmmain") QCOMPARE(pixelRect(form.pictureBox("Pic7").layout()).size(), QSize(37, 27));
-        if (window == "jjjm") QCOMPARE(pixelRect(form.pictureBox("Picdy").layout()).size(), QSize(27, 20));
+        if (window == "Frmmain") QCOMPARE(pixelRect(form.pictureBox(frmmain::Pic7).layout()).size(), QSize(37, 27));
+        if (window == "jjjm") QCOMPARE(pixelRect(form.pictureBox(simple::Picdy).layout()).size(), QSize(27, 20));
     }
 
     // The holders are never seen: right of the standard window, below the simple window at both of its
@@ -111,63 +126,57 @@ private slots:
         for (const ControlLayout& control : layout.controls) {
             if (control.kind == ControlKind::Timer) continue;
             const bool seen = client.intersects(pixelRect(control));
-            if (isHolder(control.name)) ++holders;
-            QVERIFY2(seen == !(isHolder(control.name) || hidden.contains(control.name)), control.name);
+            if (isHolder(layout, control)) ++holders;
+            QVERIFY2(seen == !(isHolder(layout, control) || hidden.contains(control.name)), control.name);
         }
         QCOMPARE(holders, window == "Frmmain" ? 14 : 7);
     }
 
-    // Each key with a pressed look has its twin holding a face of the same size; every twin has its key,
-    // and the exchange holder starts empty.
+    // These keys and no others name a pressed face, each its own twin holding a face of the same size;
+    // every twin belongs to a key, and the exchange holder starts empty.
     void keysAndTwins_data() {
         QTest::addColumn<QString>("window");
-        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QStringList>("keys");  // key:twin
         QTest::newRow("standard") << "Frmmain"
-                                  << QStringList{"Pic0", "Pic1", "Pic2", "Pic3",   "Pic4",  "Pic5", "Pic6",
-                                                 "Pic7", "Pic8", "Pic9", "Picxsd", "Piczf", "Picjj"};
+                                  << QStringList{"Picjj:fsPicjj",   "Pic7:fsPic7", "Pic8:fsPic8",
+                                                 "Pic9:fsPic9",     "Pic4:fsPic4", "Pic5:fsPic5",
+                                                 "Pic6:fsPic6",     "Pic1:fsPic1", "Pic2:fsPic2",
+                                                 "Pic3:fsPic3",     "Piczf:fsPiczf", "Pic0:fsPic0",
+                                                 "Picxsd:fsPicxsd"};
         QTest::newRow("simple") << "jjjm"
-                                << QStringList{"Picjs", "Picjq", "Piccy", "Picc", "Picdy", "biaozhun"};
+                                << QStringList{"biaozhun:biaozhunfs", "Picjs:fsPicjs", "Picjq:fsPicjq",
+                                               "Piccy:fsPiccy",       "Picc:fsPicc",   "Picdy:fsPicdy"};
     }
     void keysAndTwins() {
         QFETCH(QString, window);
         QFETCH(QStringList, keys);
         Form form(*layoutNamed(window));
         form.load();
-        QStringList twins;
-        for (const QString& key : keys) {
-            const QString twin = key == "biaozhun" ? "biaozhunfs" : "fs" + key;
-            twins << twin;
-            const QPixmap normal = form.pictureBox(key.toStdString()).picture();
-            const QPixmap pressed = form.pictureBox(twin.toStdString()).picture();
-            QVERIFY2(!normal.isNull() && normal.size() == pressed.size(), qPrintable(key));
-            QVERIFY2(normal.toImage() != pressed.toImage(), qPrintable(key));
-        }
-        QStringList holders;
+        QStringList named;
         for (const ControlLayout& control : form.layout().controls) {
-            if (isHolder(control.name) && QString(control.name) != "Pic") holders << control.name;
+            if (control.pressedFace == nullptr) continue;
+            named << QString(control.name) + ':' + control.pressedFace;
+            PictureBox& key = form.pictureBox(PictureName{control.name});
+            QVERIFY(key.pressedFace() == &form.pictureBox(PictureName{control.pressedFace}));
+            const QPixmap& normal = nativePixmap(key.picture());
+            const QPixmap& pressed = nativePixmap(key.pressedFace()->picture());
+            QVERIFY2(!normal.isNull() && normal.size() == pressed.size(), control.name);
+            QVERIFY2(normal.toImage() != pressed.toImage(), control.name);
         }
-        holders.sort();
-        twins.sort();
-        QCOMPARE(holders, twins);
-        QVERIFY(form.pictureBox("Pic").picture().isNull());
+        QCOMPARE(named, keys);
+        QVERIFY(form.pictureBox(controls::calculator::Pic).picture().isNull());
     }
 
     void linksAndTimers() {
         Form about(frmaboutLayout);
         about.load();
-        QCOMPARE(about.label("aboutpage").caption(), QString("主页：") + kHomePage);
-        QCOMPARE(about.timer("Timer1").interval(), 6000);
-        QCOMPARE(about.label("aboutgb").widget()->font().family(), QString("宋体"));
+        QCOMPARE(QString::fromStdString(about.label(frmabout::aboutpage).caption()), QString("主页：") + kHomePage);
+        QCOMPARE(about.timer(frmabout::Timer1).interval(), 6000);
+        QCOMPARE(nativeWidget(about.label(frmabout::aboutgb))->font().family(), QString("宋体"));
         QVERIFY(QString(kSoftwarePage).startsWith(kHomePage) && QString(kSoftwarePage).endsWith("/soft"));
         Form splash(frmheadLayout);
         splash.load();
-        QCOMPARE(splash.timer("Timer1").interval(), 1500);
-        Form standard(frmmainLayout);
-        standard.load();
-        QCOMPARE(standard.textBox("sr").maxLength(), 14);
-        Form simple(jjjmLayout);
-        simple.load();
-        QCOMPARE(simple.textBox("sr").maxLength(), 16);
+        QCOMPARE(splash.timer(controls::frmhead::Timer1).interval(), 1500);
     }
 
     // Each window rendered as it opens; the keys' pictures stand where their boxes are.
@@ -189,9 +198,9 @@ private slots:
             form.setHeight(static_cast<float>(height));
             form.setWidth(kSimpleHiddenWidth);
         }
-        if (window == "Frmmain" || window == "jjjm") form.textBox("sr").setText(" 3.141593");
-        QVERIFY(QTest::qWaitForWindowExposed(form.widget()));
-        const QImage shot = form.widget()->grab().toImage();
+        if (window == "Frmmain" || window == "jjjm") form.textBox(controls::calculator::sr).setText(" 3.141593");
+        QVERIFY(QTest::qWaitForWindowExposed(nativeWidget(form)));
+        const QImage shot = nativeWidget(form)->grab().toImage();
         QCOMPARE(shot.size(), QSize(pixelsFromTwips(form.width()), pixelsFromTwips(form.height())));
         const QString file =
             QDir::temp().filePath(QStringLiteral("zolt-%1%2.png").arg(window, height != 0 ? "-hidden" : ""));
@@ -199,11 +208,11 @@ private slots:
         qInfo("%s", qPrintable(file));
 
         for (const ControlLayout& control : form.layout().controls) {
-            if (control.kind != ControlKind::PictureBox || isHolder(control.name)) continue;
+            if (control.kind != ControlKind::PictureBox || isHolder(form.layout(), control)) continue;
             const QRect box = pixelRect(control);
             if (!QRect(QPoint(), shot.size()).contains(box.center())) continue;
             const int border = control.border == Border::Single ? 1 : 0;
-            const QImage picture = form.pictureBox(control.name).picture().toImage();
+            const QImage picture = pictureOf(form, control.name).toImage();
             const QPoint inPicture(picture.width() / 2, picture.height() / 2);
             QVERIFY2(
                 shot.pixel(box.topLeft() + QPoint(border, border) + inPicture) == picture.pixel(inPicture),

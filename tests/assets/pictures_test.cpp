@@ -8,7 +8,9 @@
 #include <QtTest>
 
 #include "assets/layouts.h"
-#include "platform/fonts.h"
+#include "assets/resources.h"
+#include "platform/application.h"
+#include "platform/qt/native.h"
 #include "platform/form.h"
 #include "platform/ports.h"
 #include "platform/twips.h"
@@ -75,7 +77,7 @@ private:
     ScopedSystemPorts ports_{SystemPorts{nullptr, nullptr, [] { QFAIL("ended"); }, [] {}}};
 
 private slots:
-    void initTestCase() { QVERIFY(installBundledFonts()); }
+    void initTestCase() { QVERIFY(installResources(kResources)); }
 
     // Every built-in picture is a baseline JPEG with three 8-bit components, decoded from memory, and every
     // one is held at load by exactly one holder: none is missing, none shared, none left over.
@@ -121,7 +123,7 @@ private slots:
         for (const FormLayout* layout : kLayouts) {
             Form form(*layout);
             form.load();
-            const QIcon icon = form.widget()->windowIcon();
+            const QIcon icon = nativeWidget(form)->windowIcon();
             QVERIFY2(icon.availableSizes() == QList<QSize>{QSize(48, 48)}, layout->name);
             const QImage shown = icon.pixmap(48).toImage();
             QVERIFY2(shown.size() == QSize(48, 48) && qAlpha(shown.pixel(0, 0)) == 0, layout->name);
@@ -158,17 +160,18 @@ private slots:
         QFETCH(int, hue);
         Form form(layoutNamed(window));
         form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.widget()));
-        const QImage shot = form.widget()->grab().toImage();
+        QVERIFY(QTest::qWaitForWindowExposed(nativeWidget(form)));
+        const QImage shot = nativeWidget(form)->grab().toImage();
         for (const QString& name : boxes) {
-            const PictureBox& box = form.pictureBox(name.toStdString());
+            const QByteArray boxName = name.toLatin1();
+            const PictureBox& box = form.pictureBox(PictureName{boxName.constData()});
             const int border = box.layout().border == Border::Single ? 1 : 0;
-            const QSize face = box.picture().size();
-            const QRect place = box.widget()->geometry();
+            const QSize face = nativePixmap(box.picture()).size();
+            const QRect place = nativeWidget(box)->geometry();
             // A twin lies off the window, so it is rendered by itself.
             const int seen = QRect(QPoint(), shot.size()).contains(place)
                                  ? faceHue(shot, place.topLeft() + QPoint(border, border), face)
-                                 : faceHue(box.widget()->grab().toImage(), QPoint(border, border), face);
+                                 : faceHue(nativeWidget(box)->grab().toImage(), QPoint(border, border), face);
             QVERIFY2(qAbs(seen - hue) <= 12, qPrintable(QStringLiteral("%1: hue %2").arg(name).arg(seen)));
         }
     }
@@ -198,7 +201,7 @@ private slots:
         QFETCH(QString, family);
         Form form(layoutNamed(window));
         form.load();
-        const QWidget* widget = form.widget()->findChild<QWidget*>(control);
+        const QWidget* widget = nativeWidget(form)->findChild<QWidget*>(control);
         QVERIFY(widget != nullptr);
         QCOMPARE(QFontInfo(widget->font()).family(), family);
     }
@@ -217,7 +220,7 @@ private slots:
                 texts << control.text;
                 const QString caption = QString::fromUtf8(control.text);
                 if (caption.size() != 2) continue;
-                const QWidget* label = form.label(control.name).widget();
+                const QWidget* label = nativeWidget(form.label(LabelName{control.name}));
                 const QRect ink = label->fontMetrics().tightBoundingRect(caption);
                 QVERIFY2(ink.width() <= label->width() && ink.height() <= label->height(), control.name);
             }
@@ -233,12 +236,12 @@ private slots:
         Form form(jjjmLayout);
         form.show();
         form.setHeight(1500);
-        QVERIFY(QTest::qWaitForWindowExposed(form.widget()));
-        const QImage shot = form.widget()->grab().toImage();
-        const QRgb background = QColor::fromString(QLatin1StringView(jjjmLayout.backColor)).rgb();
+        QVERIFY(QTest::qWaitForWindowExposed(nativeWidget(form)));
+        const QImage shot = nativeWidget(form)->grab().toImage();
+        const QRgb background = qRgb(jjjmLayout.backColor->red, jjjmLayout.backColor->green, jjjmLayout.backColor->blue);
         for (const ControlLayout& control : jjjmLayout.controls) {
             if (control.kind != ControlKind::Label || control.top != 360) continue;
-            const QRect box = form.label(control.name).widget()->geometry();
+            const QRect box = nativeWidget(form.label(LabelName{control.name}))->geometry();
             int lowest = -1;
             for (int y = box.top(); y <= box.bottom(); ++y) {
                 for (int x = box.left(); x <= box.right(); ++x) {

@@ -67,18 +67,18 @@ std::vector<float> floats() {
 
 TEST(RoundTrip, DoubleTextsReadBackToTheirValue) {
     for (const double value : doubles()) {
-        for (const std::string& text : {signedText(value), plainText(value)}) {
+        for (const std::string& text : {fifteenDigitText(value), fifteenDigitPlainText(value)}) {
             const double read = readNumber(text);
             ASSERT_EQ(read, shownValue(text)) << text;
-            ASSERT_EQ(signedText(read), signedText(value)) << text;  // 15 digits survive the trip
-            ASSERT_EQ(plainText(read), plainText(value)) << text;
+            ASSERT_EQ(fifteenDigitText(read), fifteenDigitText(value)) << text;  // 15 digits survive the trip
+            ASSERT_EQ(fifteenDigitPlainText(read), fifteenDigitPlainText(value)) << text;
         }
     }
 }
 
 TEST(RoundTrip, SingleTextsReadBackToTheirValue) {
     for (const float value : floats()) {
-        const std::string text = signedText(value);
+        const std::string text = sevenDigitText(value);
         const double read = readNumber(text);
         ASSERT_EQ(read, shownValue(text)) << text;
         char rounded[32];
@@ -92,7 +92,7 @@ TEST(RoundTrip, SingleTextsReadBackToTheirValue) {
 // again unchanged when the number it shows is written to the same display.
 TEST(RoundTrip, FittedTextsKeepTheirWidthAndPrecision) {
     using Formatter = std::string (*)(double, std::size_t);
-    const Formatter formatters[] = {[](double v, std::size_t w) { return signedText(v, w); }, &plainText};
+    const Formatter formatters[] = {[](double v, std::size_t w) { return fifteenDigitText(v, w); }, &fifteenDigitPlainText};
     for (const double value : doubles()) {
         for (const std::size_t width : {std::size_t{14}, std::size_t{16}}) {
             for (const Formatter format : formatters) {

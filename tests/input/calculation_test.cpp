@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "message_recorder.h"
 
 namespace zolt {
@@ -85,27 +87,27 @@ TEST(Calculations, OperatorOnEmptyDisplayUsesZero) {
 
 TEST(Calculations, OverflowAtAnOperatorKeepsTheRunningValue) {
     TypedWindow w;
-    w.type("99999999999999*");
-    w.window.calculator().state().accumulator = 1e300;
+    for (int i = 0; i < 22; ++i) w.type("99999999999999*");  // about 1E+308, still a double
+    const double running = *w.state().accumulator;
+    ASSERT_TRUE(std::isfinite(running));
     w.type("99999999999999-");
     EXPECT_EQ(w.messages.shown,
               (std::vector<MessageRecorder::Shown>{{Message::OutOfRange, "99999999999999"}}));
-    EXPECT_EQ(w.state().accumulator, 1e300);
+    EXPECT_EQ(w.state().accumulator, running);
     EXPECT_EQ(w.state().pending, Operator::Subtract);
     EXPECT_EQ(w.text(), "");
     w.type("1\r");
-    EXPECT_EQ(w.text(), " 0");  // 1e300 - 1 is beyond single precision too
+    EXPECT_EQ(w.text(), " 0");  // the running value less 1 is beyond single precision too
 }
 
 TEST(Calculations, EqualsRoundsToTheLargestSingleUntilHalfwayToInfinity) {
-    for (const double sum : {3.4028235e38, 3.4028236e38}) {
+    // 34028235 x 1E+31 lies between the largest single and halfway to infinity; 34028237 x 1E+31 beyond.
+    for (const char* digits : {"34028235", "34028237"}) {
         TypedWindow w;
-        w.type("0+");
-        w.window.calculator().state().accumulator = sum;
-        w.type("\r");
-        const bool fits = sum < 3.4028236e38;
-        EXPECT_EQ(w.text(), fits ? " 3.402823E+38" : " 0") << sum;
-        EXPECT_EQ(w.messages.shown.size(), fits ? 0u : 1u) << sum;
+        w.type(digits).type("*10000000000000*10000000000000*100000+\r");
+        const bool fits = digits == std::string("34028235");
+        EXPECT_EQ(w.text(), fits ? " 3.402823E+38" : " 0") << digits;
+        EXPECT_EQ(w.messages.shown.size(), fits ? 0u : 1u) << digits;
     }
 }
 

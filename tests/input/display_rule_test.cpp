@@ -1,80 +1,86 @@
+// The display as the calculator keeps it and its window shows it: cut to the window's width, ruled after
+// every change, and shown through the view exactly once per change.
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "input/display_field.h"
+#include "tests/input/message_recorder.h"
 
 namespace zolt {
 namespace {
 
-// A field wired to the display rule that logs every Change it reports, with the text at that moment.
-struct RuledField {
-    CalcState state;
-    DisplayField field{14};
-    std::vector<std::string> changes;
+using testing_support::MessageRecorder;
 
-    RuledField() {
-        field.onChange = [this] {
-            changes.push_back(field.text());
-            applyDisplayRule(field, state);
-        };
+struct RecordingView final : DisplayView {
+    std::vector<std::string> shown;
+    void showText(std::string_view text) override { shown.emplace_back(text); }
+};
+
+// A loaded window whose view records what it was given.
+struct ViewedWindow {
+    MessageRecorder messages;
+    RecordingView view;
+    CalculatorWindow window;
+
+    explicit ViewedWindow(WindowKind kind = WindowKind::Standard) : window(kind, messages, &view) {
+        window.load();
+        view.shown.clear();
+    }
+    ViewedWindow& type(std::string_view keys) {
+        for (const char key : keys) window.keyPress(static_cast<char16_t>(key));
+        return *this;
     }
 };
 
-TEST(DisplayField, WritesAreCutToTheLengthLimit) {
-    RuledField f;
-    f.field.setText("123456789012345678");
-    EXPECT_EQ(f.field.text(), "12345678901234");
-    f.changes.clear();
-    f.field.setText("123456789012345");  // cut to the same text: no change
-    EXPECT_TRUE(f.changes.empty());
-}
-
-TEST(DisplayField, UnchangedWriteRunsNoRule) {
-    RuledField f;
-    f.field.setText("");
-    f.state.decimalPoint = true;  // only a change may clear it
-    f.field.setText("");
-    EXPECT_TRUE(f.changes.empty());
-    EXPECT_TRUE(f.state.decimalPoint);
-}
-
-TEST(DisplayField, EmptyTextEndsPointEntry) {
-    RuledField f;
-    f.field.setText("1.5");
-    f.state.decimalPoint = true;
-    f.field.setText("");
-    EXPECT_FALSE(f.state.decimalPoint);
-}
-
-TEST(DisplayField, ZeroBeforeADigitGivesWayInsideTheWrite) {
-    RuledField f;
-    f.field.setText("07");
-    EXPECT_EQ(f.field.text(), "7");
-    EXPECT_EQ(f.changes, (std::vector<std::string>{"07", "7"}));  // the rewrite nests once and ends
-}
-
-TEST(DisplayField, OnlyTheWholeTwoCharacterTextIsRewritten) {
-    for (const char* text : {"-05", " 05", "100", "0.", "0", "00x", "0a", "10"}) {
-        RuledField f;
-        f.field.setText(text);
-        EXPECT_EQ(f.field.text(), text);
-    }
-    for (const char* text : {"00", "09"}) {
-        RuledField f;
-        f.field.setText(text);
-        EXPECT_EQ(f.field.text(), std::string(1, text[1]));
+TEST(Display, EachWindowCutsToItsOwnWidth) {
+    for (const auto& [kind, width] : {std::pair{WindowKind::Standard, 14u}, std::pair{WindowKind::Simple, 16u}}) {
+        ViewedWindow w(kind);
+        w.type("12345678901234567890");
+        EXPECT_EQ(w.window.text(), std::string("12345678901234567890").substr(0, width));
+        EXPECT_EQ(w.view.shown.size(), width) << "a digit on a full display is no change";
+        EXPECT_EQ(w.view.shown.back(), w.window.text());
     }
 }
 
-TEST(DisplayField, ResetEmptiesWithoutReportingAChange) {
-    RuledField f;
-    f.field.setText("12");
-    f.changes.clear();
-    f.field.reset();
-    EXPECT_EQ(f.field.text(), "");
-    EXPECT_TRUE(f.changes.empty());
+// The view sees each text the display takes, after the rule: never "07", never a text the calculator does
+// not hold.
+TEST(Display, TheViewShowsEveryChangeAfterTheRule) {
+    const struct {
+        const char* keys;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"07", {"0", "7"}},
+        {"00", {"0"}},
+        {"0.5", {"0", "0.", "0.5"}},
+        {"10", {"1", "10"}},
+        {".", {"0."}},
+        {"2+", {"2", ""}},
+        {"\b", {}},  // clearing an empty display changes nothing
+    };
+    for (const auto& c : cases) {
+        ViewedWindow w;
+        w.type(c.keys);
+        EXPECT_EQ(w.view.shown, c.shown) << c.keys;
+    }
+}
+
+// An empty display ends the number being entered: a point can be typed again.
+TEST(Display, EmptyDisplayEndsPointEntry) {
+    ViewedWindow w;
+    w.type("1.5+");
+    EXPECT_FALSE(w.window.state().decimalPoint);
+    w.type(".5");
+    EXPECT_EQ(w.window.text(), "0.5");
+}
+
+TEST(Display, LoadShowsAnEmptyDisplay) {
+    ViewedWindow w;
+    w.type("12");
+    w.window.load();
+    EXPECT_EQ(w.window.text(), "");
+    EXPECT_EQ(w.view.shown.back(), "");
 }
 
 }  // namespace

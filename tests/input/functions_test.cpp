@@ -43,10 +43,7 @@ TEST(Functions, LeaveTheCalculationStateAlone) {
     w.type("2+3\r4+1.5");
     const CalcState before = w.state();
     w.type("pk");
-    EXPECT_EQ(w.state().accumulator, before.accumulator);
-    EXPECT_EQ(w.state().pending, before.pending);
-    EXPECT_EQ(w.state().result, before.result);
-    EXPECT_EQ(w.state().decimalPoint, before.decimalPoint);
+    EXPECT_EQ(w.state(), before);
 }
 
 }  // namespace

@@ -61,9 +61,7 @@ TEST(Keyboard, OnlyTheTableCodesActOnEitherWindow) {
             ASSERT_EQ(w.window.keyPress(c), KeyOutcome::Ignored) << static_cast<unsigned>(code);
         }
         EXPECT_EQ(w.text(), "2");
-        EXPECT_EQ(w.state().accumulator, before.accumulator);
-        EXPECT_EQ(w.state().pending, before.pending);
-        EXPECT_EQ(w.state().decimalPoint, before.decimalPoint);
+        EXPECT_EQ(w.state(), before);
         EXPECT_TRUE(w.messages.shown.empty());
     }
 }

@@ -7,6 +7,16 @@
 
 #include "input/calculator_window.h"
 
+namespace zolt {
+
+inline void PrintTo(const CalcState& state, std::ostream* out) {
+    *out << "{accumulator " << (state.accumulator ? std::to_string(*state.accumulator) : "none") << ", pending "
+         << static_cast<int>(state.pending) << ", result " << state.result << ", point " << state.decimalPoint
+         << '}';
+}
+
+}  // namespace zolt
+
 namespace zolt::testing_support {
 
 // Records each message with the display text at the moment it was shown.

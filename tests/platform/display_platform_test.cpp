@@ -3,7 +3,7 @@
 
 #include <QtTest>
 
-#include "platform/display_platform.h"
+#include "platform/qt/display_platform.h"
 
 using namespace zolt;
 

@@ -6,19 +6,12 @@
 #include <QtTest>
 
 #include "platform/form.h"
-#include "platform/pictures.h"
 #include "tests/platform/test_window.h"
 
 using namespace zolt;
 using namespace zolt::testing;
 
 namespace {
-
-QPixmap filled(QSize size, QColor color) {
-    QPixmap picture(size);
-    picture.fill(color);
-    return picture;
-}
 
 QColor pixelAt(QWidget* widget, QPoint at) {
     return widget->grab().toImage().pixelColor(at);
@@ -41,24 +34,23 @@ private slots:
     // Twips become pixels by dropping the fraction; names, texts and colours come from the layout.
     void loadBuildsFromTheLayout() {
         Form form(kTestWindow);
-        QVERIFY(form.widget() == nullptr);
+        QVERIFY(!form.isLoaded() && nativeWidget(form) == nullptr);
         form.load();
-        QWidget* window = form.widget();
+        QWidget* window = nativeWidget(form);
         QCOMPARE(window->objectName(), QString("Test"));
         QCOMPARE(window->windowTitle(), QString("测试"));
         QCOMPARE(window->geometry(), QRect(60, 40, 300, 200));
         QVERIFY(window->windowFlags().testFlag(Qt::FramelessWindowHint));
         QVERIFY(window->isWindow() && window->parentWidget() == nullptr);
-        QCOMPARE(form.pictureBox("key").widget()->geometry(), QRect(100, 100, 37, 27));
-        QCOMPARE(form.pictureBox("key").widget()->toolTip(), QString("a key"));
-        QCOMPARE(window->findChild<QWidget*>("key"), form.pictureBox("key").widget());
-        QCOMPARE(form.label("link").caption(), QString("链接"));
-        QCOMPARE(form.label("link").foreColor(), QColor(0xFF, 0x80, 0x00));
-        QCOMPARE(form.pictureBox("key").widget()->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(form.label("link").widget()->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(form.textBox("field").maxLength(), 5);
-        QVERIFY(static_cast<QLineEdit*>(form.textBox("field").widget())->isReadOnly());
-        QCOMPARE(form.timer("tick").interval(), 1500);
+        QCOMPARE(nativeWidget(form.pictureBox(kKey))->geometry(), QRect(100, 100, 37, 27));
+        QCOMPARE(nativeWidget(form.pictureBox(kKey))->toolTip(), QString("a key"));
+        QCOMPARE(window->findChild<QWidget*>("key"), nativeWidget(form.pictureBox(kKey)));
+        QCOMPARE(qs(form.label(kLink).caption()), QString("链接"));
+        QVERIFY(form.label(kLink).foreColor() == (Color{0xFF, 0x80, 0x00}));
+        QCOMPARE(nativeWidget(form.pictureBox(kKey))->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(nativeWidget(form.label(kLink))->focusPolicy(), Qt::NoFocus);
+        QVERIFY(static_cast<QLineEdit*>(nativeWidget(form.textBox(kField)))->isReadOnly());
+        QCOMPARE(form.timer(kTick).interval(), 1500);
         QVERIFY(!QApplication::quitOnLastWindowClosed());
     }
 
@@ -67,31 +59,31 @@ private slots:
     void unloadAndLoadAgain() {
         Form form(kTestWindow);
         int clicks = 0;
-        form.label("link").onClick = [&] { ++clicks; };
+        form.label(kLink).onClick += [&] { ++clicks; };
         form.show();
-        QPointer<QWidget> first = form.widget();
+        QPointer<QWidget> first = nativeWidget(form);
         form.setLeft(2000);
         form.setWidth(3000);
         form.setCurrentX(450);
-        form.label("link").setForeColor(Qt::white);
-        form.textBox("field").setText("123");
-        form.pictureBox("key").setPicture(filled({5, 5}, Qt::red));
+        form.label(kLink).setForeColor(Color{0xFF, 0xFF, 0xFF});
+        form.textBox(kField).setText("123");
+        form.pictureBox(kKey).setPicture(filled({5, 5}, Qt::red));
 
         form.unload();
         QVERIFY(!form.isLoaded());
         QCOMPARE(Form::loadedCount(), 0);
-        QVERIFY(form.label("link").widget() == nullptr);
+        QVERIFY(nativeWidget(form.label(kLink)) == nullptr);
         QTRY_VERIFY(first.isNull());
 
         form.show();
-        QCOMPARE(form.widget()->geometry(), QRect(60, 40, 300, 200));
+        QCOMPARE(nativeWidget(form)->geometry(), QRect(60, 40, 300, 200));
         QCOMPARE(form.left(), 900.f);
         QCOMPARE(form.currentX(), 0.f);
-        QCOMPARE(form.label("link").foreColor(), QColor(0xFF, 0x80, 0x00));
-        QCOMPARE(form.textBox("field").text(), QString());
-        QVERIFY(form.pictureBox("key").picture().isNull());
-        QVERIFY(form.textBox("field").hasFocus() || !QGuiApplication::focusWindow());
-        QTest::mouseClick(form.label("link").widget(), Qt::LeftButton);
+        QVERIFY(form.label(kLink).foreColor() == (Color{0xFF, 0x80, 0x00}));
+        QCOMPARE(qs(form.textBox(kField).text()), QString());
+        QVERIFY(form.pictureBox(kKey).picture().isNull());
+        QVERIFY(form.textBox(kField).hasFocus() || !QGuiApplication::focusWindow());
+        QTest::mouseClick(nativeWidget(form.label(kLink)), Qt::LeftButton);
         QCOMPARE(clicks, 1);
     }
 
@@ -99,14 +91,14 @@ private slots:
     void showWhileLoaded() {
         Form form(kTestWindow);
         int loads = 0;
-        form.onLoad = [&] { ++loads; };
+        form.onLoad += [&] { ++loads; };
         form.show();
-        QWidget* window = form.widget();
+        QWidget* window = nativeWidget(form);
         auto* timer = window->findChild<QTimer*>("tick");
         QTest::qWait(20);
         const int remaining = timer->remainingTime();
         form.show();
-        QCOMPARE(form.widget(), window);
+        QCOMPARE(nativeWidget(form), window);
         QCOMPARE(loads, 1);
         QCOMPARE(Form::loadedCount(), 1);
         QVERIFY(timer->remainingTime() <= remaining);
@@ -118,11 +110,11 @@ private slots:
         Form first(kTestWindow);
         Form second(kOtherWindow);
         first.show();
-        first.label("link").onClick = [&] {
+        first.label(kLink).onClick += [&] {
             first.unload();
             second.show();
         };
-        QTest::mouseClick(first.label("link").widget(), Qt::LeftButton);
+        QTest::mouseClick(nativeWidget(first.label(kLink)), Qt::LeftButton);
         QTest::qWait(0);
         QVERIFY(recorder_.log.isEmpty());
         QVERIFY(second.isLoaded());
@@ -137,8 +129,8 @@ private slots:
     void closedByThePlatform() {
         Form form(kTestWindow);
         form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.widget()));
-        QVERIFY(!form.widget()->close());
+        QVERIFY(QTest::qWaitForWindowExposed(nativeWidget(form)));
+        QVERIFY(!nativeWidget(form)->close());
         QVERIFY(!form.isLoaded());
         QTest::qWait(0);
         QCOMPARE(recorder_.log, QStringList{"last window unloaded"});
@@ -149,39 +141,38 @@ private slots:
     void picturesAreSharedAndShownUnscaled() {
         Form form(kTestWindow);
         form.show();
-        PictureBox& key = form.pictureBox("key");      // 37 x 27 with border
-        PictureBox& plain = form.pictureBox("plain");  // 40 x 40 without
-        PictureBox& holder = form.pictureBox("holder");
-        QPixmap large(60, 60);
-        large.fill(Qt::green);
+        PictureBox& key = form.pictureBox(kKey);      // 37 x 27 with border
+        PictureBox& plain = form.pictureBox(kPlain);  // 40 x 40 without
+        PictureBox& holder = form.pictureBox(kHolder);
         key.setPicture(filled({35, 25}, Qt::blue));
-        plain.setPicture(large);
-        QCOMPARE(pixelAt(key.widget(), {0, 0}), QColor(Qt::black));  // the flat border
-        QCOMPARE(pixelAt(key.widget(), {1, 1}), QColor(Qt::blue));
-        QCOMPARE(pixelAt(key.widget(), {35, 25}), QColor(Qt::blue));
-        QCOMPARE(pixelAt(plain.widget(), {0, 0}), QColor(Qt::green));
-        QCOMPARE(plain.widget()->grab().size(), QSize(40, 40));
+        plain.setPicture(filled({60, 60}, Qt::green));
+        QCOMPARE(pixelAt(nativeWidget(key), {0, 0}), QColor(Qt::black));  // the flat border
+        QCOMPARE(pixelAt(nativeWidget(key), {1, 1}), QColor(Qt::blue));
+        QCOMPARE(pixelAt(nativeWidget(key), {35, 25}), QColor(Qt::blue));
+        QCOMPARE(pixelAt(nativeWidget(plain), {0, 0}), QColor(Qt::green));
+        QCOMPARE(nativeWidget(plain)->grab().size(), QSize(40, 40));
 
-        const qint64 keyFace = key.picture().cacheKey();
-        const qint64 plainFace = plain.picture().cacheKey();
+        const Picture keyFace = key.picture();
+        const Picture plainFace = plain.picture();
         holder.setPicture(key.picture());
         key.setPicture(plain.picture());
         plain.setPicture(holder.picture());
-        QCOMPARE(key.picture().cacheKey(), plainFace);
-        QCOMPARE(plain.picture().cacheKey(), keyFace);
-        QCOMPARE(holder.picture().cacheKey(), keyFace);
-        QCOMPARE(pixelAt(key.widget(), {1, 1}), QColor(Qt::green));
+        QVERIFY(key.picture() == plainFace);
+        QVERIFY(plain.picture() == keyFace);
+        QVERIFY(holder.picture() == keyFace);
+        QCOMPARE(pixelAt(nativeWidget(key), {1, 1}), QColor(Qt::green));
 
         // A resource picture is decoded once; every later holder shares it.
-        QCOMPARE(resourcePicture(":/qt-project.org/styles/commonstyle/images/up-16.png").cacheKey(),
-                 resourcePicture(":/qt-project.org/styles/commonstyle/images/up-16.png").cacheKey());
+        const char* resource = ":/qt-project.org/styles/commonstyle/images/up-16.png";
+        QVERIFY(!Picture::fromResource(resource).isNull());
+        QVERIFY(Picture::fromResource(resource) == Picture::fromResource(resource));
     }
 
     // Labels are transparent: around the letters the window's colour shows.
     void labelsAreTransparent() {
         Form form(kTestWindow);
         form.show();
-        const QImage window = form.widget()->grab().toImage();
+        const QImage window = nativeWidget(form)->grab().toImage();
         QCOMPARE(window.pixelColor(58, 25), QColor(0x10, 0x20, 0x30));  // inside the label's box
         QCOMPARE(window.pixelColor(250, 180), QColor(0x10, 0x20, 0x30));
     }
@@ -189,24 +180,25 @@ private slots:
     // A timer ticks while its window is loaded and dies with it.
     void timerLivesWithItsWindow() {
         Form form(kTestWindow);
-        Timer& tick = form.timer("tick");
+        Timer& tick = form.timer(kTick);
         int ticks = 0;
-        tick.onTimer = [&] { ++ticks; };
+        bool unloadOnTick = false;
+        tick.onTimer += [&] {
+            ++ticks;
+            if (unloadOnTick) form.unload();  // the about window closes itself from its tick
+        };
         tick.fire();
         QCOMPARE(ticks, 0);  // not loaded
 
         form.show();
         QVERIFY(tick.isRunning());
-        QCOMPARE(form.widget()->findChild<QTimer*>("tick")->interval(), 1500);
+        QCOMPARE(nativeWidget(form)->findChild<QTimer*>("tick")->interval(), 1500);
         tick.fire();
         QCOMPARE(ticks, 1);
         tick.setInterval(1);  // the real clock reaches the handler too
         QTRY_VERIFY(ticks > 1);
 
-        tick.onTimer = [&] {
-            ++ticks;
-            form.unload();  // the about window closes itself from its tick
-        };
+        unloadOnTick = true;
         ticks = 0;
         QTRY_COMPARE(ticks, 1);
         QVERIFY(!tick.isRunning());
@@ -217,7 +209,7 @@ private slots:
 
     void outsideEffectsGoThroughThePorts() {
         showMessage("除数不能为零", "Zolt计算器");
-        QVERIFY(startProgram("hh.exe help.chm", 2));
+        QVERIFY(startProgram("hh.exe help.chm", WindowStyle::MinimisedWithFocus));
         endProgram();
         QCOMPARE(recorder_.log,
                  (QStringList{"message Zolt计算器: 除数不能为零", "start hh.exe help.chm 2", "end now"}));

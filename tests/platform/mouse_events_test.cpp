@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "platform/form.h"
+#include "ui/pressed_look.h"
 #include "tests/platform/test_window.h"
 
 using namespace zolt;
@@ -27,12 +28,12 @@ private:
                         .arg(a.x)
                         .arg(a.y);
         };
-        target.onMouseDown = [line](const MouseArgs& a) { line("down", a); };
-        target.onMouseMove = [line](const MouseArgs& a) { line("move", a); };
-        target.onMouseUp = [line](const MouseArgs& a) { line("up", a); };
-        target.onClick = [this, name] { log_ << "click " + name; };
+        target.onMouseDown += [line](const MouseArgs& a) { line("down", a); };
+        target.onMouseMove += [line](const MouseArgs& a) { line("move", a); };
+        target.onMouseUp += [line](const MouseArgs& a) { line("up", a); };
+        target.onClick += [this, name] { log_ << "click " + name; };
     }
-    QWidget* window() const { return form_->widget(); }
+    QWidget* window() const { return nativeWidget(*form_); }
     // The pointer comes to a point before it presses there.
     void pointAt(QPoint at) {
         QTest::mouseMove(window(), at);
@@ -43,9 +44,9 @@ private slots:
     void init() {
         form_ = std::make_unique<Form>(kTestWindow);
         record(*form_, "Test");
-        record(form_->pictureBox("key"), "key");
-        record(form_->label("link"), "link");
-        record(form_->textBox("field"), "field");
+        record(form_->pictureBox(kKey), "key");
+        record(form_->label(kLink), "link");
+        record(form_->textBox(kField), "field");
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window()));
         log_.clear();
@@ -183,15 +184,65 @@ private slots:
 
     void handlerUnloadsItsWindow() {
         QPointer<QWidget> gone = window();
-        form_->pictureBox("key").onMouseUp = [this](const MouseArgs&) {
+        form_->pictureBox(kKey).onMouseUp += [this](const MouseArgs&) {
             log_ << "up key";
             form_->unload();
         };
         pointAt(QPoint(105, 103));
         QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(105, 103));
-        QCOMPARE(log_, (QStringList{"down key 1 0 75,45", "up key"}));
+        // Every handler of the release runs; the click does not, its window is gone.
+        QCOMPARE(log_, (QStringList{"down key 1 0 75,45", "up key 1 0 75,45", "up key"}));
         QVERIFY(!form_->isLoaded());
         QTRY_VERIFY(gone.isNull());
+    }
+
+    // A key's pressed look and its action are two handlers of the same events: both happen, whichever was
+    // wired first, also when the action unloads the window on the release (the switch key).
+    void pressedLookAndActionInEitherOrder_data() {
+        QTest::addColumn<bool>("lookFirst");
+        QTest::newRow("look wired first") << true;
+        QTest::newRow("action wired first") << false;
+    }
+    void pressedLookAndActionInEitherOrder() {
+        QFETCH(bool, lookFirst);
+        Form form(kTestWindow);
+        PictureBox& key = form.pictureBox(kKey);
+        QCOMPARE(key.pressedFace(), &form.pictureBox(kFace));  // the twin is named by the layout
+        int actions = 0;
+        const auto wireLook = [&] {
+            const auto exchange = [&](const MouseArgs&) {
+                exchangePictures(key, *key.pressedFace(), form.pictureBox(kHolder));
+            };
+            key.onMouseDown += exchange;
+            key.onMouseUp += exchange;
+        };
+        const auto wireAction = [&] {
+            key.onMouseUp += [&](const MouseArgs&) {
+                ++actions;
+                form.unload();
+            };
+        };
+        if (lookFirst) {
+            wireLook();
+            wireAction();
+        } else {
+            wireAction();
+            wireLook();
+        }
+        form.show();
+        const Picture resting = filled({35, 25}, Qt::blue);
+        const Picture pressed = filled({35, 25}, Qt::red);
+        key.setPicture(resting);
+        form.pictureBox(kFace).setPicture(pressed);
+
+        QTest::mouseMove(nativeWidget(form), QPoint(105, 103));
+        QTest::mousePress(nativeWidget(form), Qt::LeftButton, {}, QPoint(105, 103));
+        QVERIFY(key.picture() == pressed);
+        QTest::mouseRelease(nativeWidget(form), Qt::LeftButton, {}, QPoint(105, 103));
+        QVERIFY(key.picture() == resting);
+        QVERIFY(form.pictureBox(kFace).picture() == pressed);
+        QCOMPARE(actions, 1);
+        QVERIFY(!form.isLoaded());
     }
 };
 

@@ -7,10 +7,41 @@
 #include <QtTest>
 
 #include "modal_guard.h"
-#include "platform/display_platform.h"
+#include "platform/qt/display_platform.h"
 #include "platform/ports.h"
 
 using namespace zolt;
+
+namespace {
+
+// A script that writes its arguments (or other words it is given), each followed by "|", to a file once
+// it has them all.
+struct ArgumentRecorder {
+    QTemporaryDir dir;
+    QString out = dir.path() + "/arguments";
+
+    QString write(const QString& relativePath, const QString& words = "\"$@\"") const {
+        const QString program = dir.path() + '/' + relativePath;
+        QDir().mkpath(QFileInfo(program).path());
+        QFile script(program);
+        if (!script.open(QIODevice::WriteOnly)) return {};
+        script.write(
+            QStringLiteral("#!/bin/sh\nprintf '%s|' %1 > '%2.tmp' && mv '%2.tmp' '%2'\n").arg(words, out).toUtf8());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return program;
+    }
+    QString arguments() const {
+        QFile written(out);
+        return written.open(QIODevice::ReadOnly) ? QString::fromUtf8(written.readAll()) : QString();
+    }
+};
+
+ProgramStartPort& programStart() {
+    return *systemPorts().programStart;
+}
+
+}  // namespace
 
 class PortsTest : public QObject {
     Q_OBJECT
@@ -29,76 +60,54 @@ private slots:
             QCOMPARE(box->standardButton(box->buttons().front()), QMessageBox::Ok);
             box->buttons().front()->click();
         });
-        QtMessageBox().showMessage("除数不能为零", "Zolt计算器");
+        systemPorts().messageBox->showMessage("除数不能为零", "Zolt计算器");
         zolt::testing::expectModalBoxes(false);
         QCOMPARE(seen, (QStringList{"Zolt计算器", "除数不能为零"}));
     }
 
-    // A blank in an unquoted program path belongs to the path when the shorter name does not exist; the
-    // rest are the program's arguments, never interpreted by a shell.
-    void startsTheProgramNamedByTheLine() {
-        QTemporaryDir dir;
-        QVERIFY(QDir(dir.path()).mkdir("Internet Explorer"));
-        const QString program = dir.path() + "/Internet Explorer/browser";
-        const QString out = dir.path() + "/arguments";
-        QFile script(program);
-        QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write(QStringLiteral("#!/bin/sh\nprintf '%s|' \"$@\" > '%1.tmp' && mv '%1.tmp' '%1'\n")
-                         .arg(out)
-                         .toUtf8());
-        script.close();
-        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-
-        QtProgramStart start;
-        QVERIFY(start.startProgram(program + " http://www.zolt.example/soft;touch x $HOME", 1));
-        QTRY_VERIFY(QFile::exists(out));
-        QFile written(out);
-        QVERIFY(written.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(written.readAll()),
-                 QString("http://www.zolt.example/soft;touch|x|$HOME|"));
+    // What starts reaches the program as its arguments, never through a shell. A blank in an unquoted
+    // program path belongs to the path when the shorter name does not exist; the desktop's opener gets a
+    // target with blanks, quotes and a shell's special characters as one argument, untouched.
+    void argumentsReachTheProgramUntouched_data() {
+        QTest::addColumn<QString>("program");  // under the recorder's folder
+        QTest::addColumn<bool>("opener");      // openTarget instead of startProgram
+        QTest::addColumn<QString>("rest");     // after the program's path, or the target after the folder
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("unquoted path with a blank")
+            << "Internet Explorer/browser" << false << " http://www.zolt.example/soft;touch x $HOME"
+            << "http://www.zolt.example/soft;touch|x|$HOME|";
+        const QString target = "/help files/a b;touch x $(id) `id` 'q' \"d\" | & > *.chm";
+        QTest::newRow("opener's target") << "xdg-open" << true << target << "<folder>" + target + '|';
     }
-
-    // A target with blanks, quotes and a shell's special characters reaches the desktop's opener as one
-    // argument, untouched.
-    void openerGetsTheTargetAsOneArgument() {
-        QTemporaryDir dir;
-        const QString out = dir.path() + "/arguments";
-        QFile script(dir.path() + "/xdg-open");
-        QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write(QStringLiteral("#!/bin/sh\nprintf '%s|' \"$@\" > '%1.tmp' && mv '%1.tmp' '%1'\n")
-                         .arg(out)
-                         .toUtf8());
-        script.close();
-        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        const QByteArray path = qgetenv("PATH");
-        qputenv("PATH", dir.path().toUtf8() + ':' + path);
-
-        const QString target = dir.path() + "/help files/a b;touch x $(id) `id` 'q' \"d\" | & > *.chm";
-        const bool started = QtProgramStart().openTarget(target);
-        qputenv("PATH", path);
+    void argumentsReachTheProgramUntouched() {
+        QFETCH(QString, program);
+        QFETCH(bool, opener);
+        QFETCH(QString, rest);
+        QFETCH(QString, expected);
+        ArgumentRecorder recorder;
+        const QString path = recorder.write(program);
+        expected.replace("<folder>", recorder.dir.path());
+        bool started = false;
+        if (opener) {
+            const QByteArray searched = qgetenv("PATH");
+            qputenv("PATH", recorder.dir.path().toUtf8() + ':' + searched);
+            started = programStart().openTarget((recorder.dir.path() + rest).toStdString());
+            qputenv("PATH", searched);
+        } else {
+            started = programStart().startProgram((path + rest).toStdString(), WindowStyle::NormalWithFocus);
+        }
         QVERIFY(started);
-        QTRY_VERIFY(QFile::exists(out));
-        QFile written(out);
-        QVERIFY(written.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(written.readAll()), target + '|');
+        QTRY_VERIFY(QFile::exists(recorder.out));
+        QCOMPARE(recorder.arguments(), expected);
         QVERIFY(!QFile::exists("x"));
     }
 
     // What the calculator sets for itself alone (its window system, no session bus) does not reach the
     // programs it starts: they see the variables as the calculator received them, set or not.
     void startedProgramsGetTheReceivedEnvironment() {
-        QTemporaryDir dir;
-        const QString out = dir.path() + "/environment";
-        const QString program = dir.path() + "/show-environment";
-        QFile script(program);
-        QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write(QStringLiteral("#!/bin/sh\n"
-                                    "printf '%s|%s|' \"${ZOLT_RECEIVED-unset}\" \"${ZOLT_UNSET-unset}\" > '%1.tmp'\n"
-                                    "mv '%1.tmp' '%1'\n")
-                         .arg(out)
-                         .toUtf8());
-        script.close();
-        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ArgumentRecorder recorder;
+        const QString program =
+            recorder.write("show-environment", "\"${ZOLT_RECEIVED-unset}\" \"${ZOLT_UNSET-unset}\"");
         qputenv("ZOLT_RECEIVED", "as received");
         qunsetenv("ZOLT_UNSET");
         setForThisProgram("ZOLT_RECEIVED", "changed");
@@ -106,18 +115,15 @@ private slots:
         setForThisProgram("ZOLT_RECEIVED", "changed again");  // the first received value is kept
         QCOMPARE(qgetenv("ZOLT_RECEIVED"), QByteArray("changed again"));
 
-        QVERIFY(QtProgramStart().startProgram(program, 1));
-        QTRY_VERIFY(QFile::exists(out));
-        QFile written(out);
-        QVERIFY(written.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(written.readAll()), QString("as received|unset|"));
+        QVERIFY(programStart().startProgram(program.toStdString(), WindowStyle::NormalWithFocus));
+        QTRY_VERIFY(QFile::exists(recorder.out));
+        QCOMPARE(recorder.arguments(), QString("as received|unset|"));
     }
 
     void missingProgramDoesNotStart() {
-        QtProgramStart start;
-        QVERIFY(!start.startProgram("hh.exe help.chm", 2));
-        QVERIFY(!start.startProgram("", 1));
-        QVERIFY(!start.startProgram("/nonexistent/dir/program with blanks", 1));
+        QVERIFY(!programStart().startProgram("hh.exe help.chm", WindowStyle::MinimisedWithFocus));
+        QVERIFY(!programStart().startProgram("", WindowStyle::NormalWithFocus));
+        QVERIFY(!programStart().startProgram("/nonexistent/dir/program with blanks", WindowStyle::NormalWithFocus));
     }
 };
 

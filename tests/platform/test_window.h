@@ -6,36 +6,54 @@
 #include "platform/form.h"
 #include "platform/layout.h"
 #include "platform/ports.h"
+#include "platform/qt/native.h"
 
 namespace zolt::testing {
 
-inline constexpr TextBoxLayout kFieldSettings{5, true, TextAlign::Right, 0};
-inline constexpr TextBoxLayout kOtherSettings{0, false, TextAlign::Left, 1};
+inline constexpr PictureName kKey{"key"}, kPlain{"plain"}, kFace{"face"}, kHolder{"holder"};
+inline constexpr LabelName kLink{"link"};
+inline constexpr TextBoxName kField{"field"}, kOther{"other"};
+inline constexpr TimerName kTick{"tick"};
 
-// Pixel geometry: the window 300 x 200 at (60, 40); key (100, 100) 37 x 27 with border; plain (200, 10)
-// 40 x 40 without; link (10, 10) 50 x 17; field (10, 50) 200 x 27; other (10, 150) 100 x 20; holder
-// beyond the right edge.
+inline constexpr TextBoxLayout kFieldSettings{TextAlign::Right, 0};
+inline constexpr TextBoxLayout kOtherSettings{TextAlign::Left, 1};
+
+// Pixel geometry: the window 300 x 200 at (60, 40); key (100, 100) 37 x 27 with border, its pressed face
+// beside the holder beyond the right edge; plain (200, 10) 40 x 40 without; link (10, 10) 50 x 17; field
+// (10, 50) 200 x 27; other (10, 150) 100 x 20.
 inline constexpr ControlLayout kTestControls[] = {
-    {"key", ControlKind::PictureBox, 1500, 1500, 562, 412, nullptr, nullptr, nullptr, nullptr, Border::Single,
-     "a key", 0, nullptr, nullptr},
-    {"plain", ControlKind::PictureBox, 3000, 150, 600, 600, nullptr, nullptr, nullptr, nullptr, Border::None,
-     nullptr, 0, nullptr, nullptr},
-    {"link", ControlKind::Label, 150, 150, 750, 255, "链接", "#FF8000", nullptr, nullptr, Border::None,
-     nullptr, 0, nullptr, nullptr},
-    {"field", ControlKind::TextBox, 150, 750, 3000, 405, "", "#FFFFFF", "#000000", nullptr, Border::Single,
-     nullptr, 0, nullptr, &kFieldSettings},
-    {"other", ControlKind::TextBox, 150, 2250, 1500, 300, "", nullptr, nullptr, nullptr, Border::Single,
-     nullptr, 0, nullptr, &kOtherSettings},
-    {"holder", ControlKind::PictureBox, 4800, 0, 375, 255, nullptr, nullptr, nullptr, nullptr, Border::Single,
-     nullptr, 0, nullptr, nullptr},
-    {"tick", ControlKind::Timer, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr, Border::None, nullptr, 1500,
-     nullptr, nullptr},
+    {.name = kKey.text, .kind = ControlKind::PictureBox, .left = 1500, .top = 1500, .width = 562, .height = 412,
+     .border = Border::Single, .toolTip = "a key", .pressedFace = kFace.text},
+    {.name = kPlain.text, .kind = ControlKind::PictureBox, .left = 3000, .top = 150, .width = 600, .height = 600},
+    {.name = kLink.text, .kind = ControlKind::Label, .left = 150, .top = 150, .width = 750, .height = 255,
+     .text = "链接", .foreColor = Color{0xFF, 0x80, 0x00}},
+    {.name = kField.text, .kind = ControlKind::TextBox, .left = 150, .top = 750, .width = 3000, .height = 405,
+     .text = "", .foreColor = Color{0xFF, 0xFF, 0xFF}, .backColor = Color{0, 0, 0}, .border = Border::Single,
+     .textBox = &kFieldSettings},
+    {.name = kOther.text, .kind = ControlKind::TextBox, .left = 150, .top = 2250, .width = 1500, .height = 300,
+     .text = "", .border = Border::Single, .textBox = &kOtherSettings},
+    {.name = kHolder.text, .kind = ControlKind::PictureBox, .left = 4800, .top = 0, .width = 375, .height = 255,
+     .border = Border::Single},
+    {.name = kFace.text, .kind = ControlKind::PictureBox, .left = 5200, .top = 0, .width = 375, .height = 255,
+     .border = Border::Single},
+    {.name = kTick.text, .kind = ControlKind::Timer, .interval = 1500},
 };
 
-inline constexpr FormLayout kTestWindow{"Test", "测试",    900,     600,     4500,
-                                        3000,   "#102030", nullptr, nullptr, kTestControls};
-inline constexpr FormLayout kOtherWindow{"Other", "另一个", 1500,    1500,    1500,
-                                         1500,    nullptr,  nullptr, nullptr, {}};
+inline constexpr FormLayout kTestWindow{"Test", "测试", 900, 600, 4500, 3000, Color{0x10, 0x20, 0x30},
+                                        nullptr, nullptr, kTestControls};
+inline constexpr FormLayout kOtherWindow{"Other", "另一个", 1500, 1500, 1500, 1500, std::nullopt,
+                                         nullptr, nullptr, {}};
+
+inline QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A picture of one colour, shared like any other.
+inline Picture filled(QSize size, QColor color) {
+    QPixmap picture(size);
+    picture.fill(color);
+    return PictureData::share(std::make_shared<const PictureData>(picture));
+}
 
 // Records every outside effect instead of showing or starting anything.
 struct Recorder final : MessageBoxPort, ProgramStartPort {
@@ -43,15 +61,15 @@ struct Recorder final : MessageBoxPort, ProgramStartPort {
     ScopedSystemPorts ports{
         SystemPorts{this, this, [this] { log << "end now"; }, [this] { log << "last window unloaded"; }}};
 
-    void showMessage(const QString& text, const QString& title) override {
-        log << "message " + title + ": " + text;
+    void showMessage(std::string_view text, std::string_view title) override {
+        log << "message " + qs(title) + ": " + qs(text);
     }
-    bool startProgram(const QString& commandLine, int windowStyle) override {
-        log << QStringLiteral("start %1 %2").arg(commandLine).arg(windowStyle);
+    bool startProgram(std::string_view commandLine, WindowStyle style) override {
+        log << QStringLiteral("start %1 %2").arg(qs(commandLine)).arg(static_cast<int>(style));
         return true;
     }
-    bool openTarget(const QString& target) override {
-        log << "open " + target;
+    bool openTarget(std::string_view target) override {
+        log << "open " + qs(target);
         return true;
     }
 };

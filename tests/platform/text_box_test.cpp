@@ -1,6 +1,7 @@
-// The one-line text box: writes cut to the limit, Change nested inside the write, typed characters
-// reported before the box acts on them, and the focus.
+// The one-line text box: it shows what its window gives it and nothing else, reports typed characters
+// before it acts on them, and keeps the focus.
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QtTest>
@@ -19,65 +20,51 @@ private:
     std::unique_ptr<Form> form_;
     QStringList log_;
 
-    TextBox& field() const { return form_->textBox("field"); }  // holds at most 5 characters, locked
-    QLineEdit* edit() const { return static_cast<QLineEdit*>(field().widget()); }
+    TextBox& field() const { return form_->textBox(kField); }
+    QLineEdit* edit() const { return static_cast<QLineEdit*>(nativeWidget(field())); }
 
 private slots:
     void init() {
         form_ = std::make_unique<Form>(kTestWindow);
-        field().onChange = [this] { log_ << "change " + field().text(); };
-        field().onKeyPress = [this](char16_t code) { log_ << QStringLiteral("key %1").arg(int(code)); };
+        field().onKeyPress += [this](char16_t code) { log_ << QStringLiteral("key %1").arg(int(code)); };
         form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_->widget()));
+        QVERIFY(QTest::qWaitForWindowActive(nativeWidget(*form_)));
         log_.clear();
     }
     void cleanup() { form_.reset(); }
 
-    void writeIsCutAndReportedOnlyWhenChanged_data() {
-        QTest::addColumn<QString>("before");
-        QTest::addColumn<QString>("written");
-        QTest::addColumn<QStringList>("expected");
-        QTest::newRow("fits") << ""
-                              << "12" << QStringList{"change 12"};
-        QTest::newRow("cut to the limit") << ""
-                                          << "1234567" << QStringList{"change 12345"};
-        QTest::newRow("counts characters, not bytes") << ""
-                                                      << "平方根号键" << QStringList{"change 平方根号键"};
-        QTest::newRow("same text") << "12"
-                                   << "12" << QStringList{};
-        QTest::newRow("same once cut") << "12345"
-                                       << "123456" << QStringList{};
-        QTest::newRow("emptied") << "12"
-                                 << "" << QStringList{"change "};
-        QTest::newRow("empty again") << ""
-                                     << "" << QStringList{};
-    }
-    void writeIsCutAndReportedOnlyWhenChanged() {
-        QFETCH(QString, before);
-        QFETCH(QString, written);
-        QFETCH(QStringList, expected);
-        field().setText(before);
-        log_.clear();
-        field().setText(written);
-        QCOMPARE(log_, expected);
-        QCOMPARE(field().text(), written.left(5));
-        QCOMPARE(edit()->text(), field().text());
+    // The box shows what its window gives it, as given: the window keeps the display's rules.
+    void showsWhatItIsGiven() {
+        for (const char* text : {"12", "平方根号键", "1234567890123456789", ""}) {
+            field().setText(text);
+            QCOMPARE(qs(field().text()), QString::fromUtf8(text));
+            QCOMPARE(edit()->text(), QString::fromUtf8(text));
+        }
     }
 
-    // A Change handler that writes again runs nested inside the first write, which returns only after it.
-    void changeRunsNestedInsideTheWrite() {
-        field().onChange = [this] {
-            log_ << "change " + field().text();
-            if (field().text() == "07") field().setText("7");
-            log_ << "end " + field().text();
-        };
-        field().setText("07");
-        log_ << "returned " + field().text();
-        QCOMPARE(log_, (QStringList{"change 07", "change 7", "end 7", "end 7", "returned 7"}));
+    // Nothing but the window writes to the box: typing, pasting, dropping, a write to the widget itself or
+    // through the accessibility interface all leave it showing what it was given.
+    void takesNoTextFromElsewhere() {
+        field().setText("12");
+        QGuiApplication::clipboard()->setText("99");
+        QTest::keyClick(edit(), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(edit(), Qt::Key_Insert, Qt::ShiftModifier);
+        QTest::keyClicks(edit(), "34");
+        QVERIFY(!edit()->acceptDrops());
+        edit()->setText("written past the box");
+        edit()->insert("more");
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit());
+        QVERIFY(accessible != nullptr);
+        accessible->setText(QAccessible::Value, "55");
+        if (QAccessibleEditableTextInterface* editable = accessible->editableTextInterface())
+            editable->insertText(0, "66");
+        QCOMPARE(edit()->text(), QString("12"));
+        QCOMPARE(qs(field().text()), QString("12"));
+        QCOMPARE(form_->textBox(kOther).text(), std::string());
     }
 
     // The 16-bit code of the typed character, keypad keys like the main keys; keys that type nothing are
-    // not reported. The box, being locked, never inserts.
+    // not reported. The box never inserts.
     void keyPressCodes_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
@@ -117,7 +104,7 @@ private slots:
         log_.clear();
         QTest::sendKeyEvent(QTest::Click, edit(), Qt::Key(key), text, modifiers);
         QCOMPARE(log_, expected);
-        QCOMPARE(field().text(), QString("1"));
+        QCOMPARE(qs(field().text()), QString("1"));
     }
 
     // An input method's committed text reaches the handler character by character, as if typed, and the
@@ -134,7 +121,7 @@ private slots:
         committed.setCommitString(QStringLiteral("²é"));
         QApplication::sendEvent(edit(), &committed);
         QCOMPARE(log_, (QStringList{"key 178", "key 233"}));
-        QCOMPARE(field().text(), QString("5"));
+        QCOMPARE(qs(field().text()), QString("5"));
         QCOMPARE(edit()->text(), QString("5"));
     }
 
@@ -153,7 +140,7 @@ private slots:
 
     // A KeyPress handler may unload the window (the switch key): the box does nothing more with the key.
     void keyPressMayUnloadTheWindow() {
-        field().onKeyPress = [this](char16_t) { form_->unload(); };
+        field().onKeyPress += [this](char16_t) { form_->unload(); };
         QTest::keyClick(edit(), Qt::Key_M);
         QVERIFY(!form_->isLoaded());
         QVERIFY(!field().hasFocus());
@@ -163,27 +150,15 @@ private slots:
     // and the handler may take it straight back.
     void focusLostAndTakenBack() {
         QVERIFY(field().hasFocus());
-        field().onLostFocus = [this] {
+        field().onLostFocus += [this] {
             log_ << "lost";
             field().setFocus();
         };
-        form_->textBox("other").setFocus();
+        form_->textBox(kOther).setFocus();
         QCOMPARE(log_, QStringList{"lost"});
         QVERIFY(field().hasFocus());
     }
 
-    // A box that is not locked takes typing, reported as a change like a write; the character reaches
-    // KeyPress before the box has acted on it.
-    void typingIntoAnOpenBox() {
-        TextBox& other = form_->textBox("other");
-        other.onKeyPress = [&](char16_t code) {
-            log_ << QStringLiteral("key %1 on '%2'").arg(int(code)).arg(other.text());
-        };
-        other.onChange = [&] { log_ << "change " + other.text(); };
-        other.setFocus();
-        QTest::keyClicks(other.widget(), "ab");
-        QCOMPARE(log_, (QStringList{"key 97 on ''", "change a", "key 98 on 'a'", "change ab"}));
-    }
 };
 
 QTEST_MAIN(TextBoxTest)

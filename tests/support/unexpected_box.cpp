@@ -5,6 +5,6 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    zolt::QtMessageBox().showMessage("除数不能为零", "Zolt计算器");
+    zolt::showMessage("除数不能为零", "Zolt计算器");
     return 0;  // only reached if the box was closed, which nothing here does
 }

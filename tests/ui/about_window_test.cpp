@@ -4,19 +4,21 @@
 
 using namespace zolt;
 using namespace zolt::testing;
+using namespace zolt::controls::frmmain;
+using namespace zolt::controls::jjjm;
 
 class AboutWindowTest : public QObject, ProgramFixture {
     Q_OBJECT
 
     Frmabout& about() { return program->about(); }
-    Timer& timer() { return about().timer("Timer1"); }
+    Timer& timer() { return about().timer(controls::frmabout::Timer1); }
 
 private slots:
     void init() {
         restart();
         QVERIFY(showAndWait(program->main()));
         click(program->main(), "Labelabout");
-        QVERIFY(QTest::qWaitForWindowExposed(about().widget()));
+        QVERIFY(QTest::qWaitForWindowExposed(nativeWidget(about())));
         outside.take();
     }
     void cleanup() { program.reset(); }
@@ -33,11 +35,11 @@ private slots:
 
     // A second click shows the same window and leaves its timer running as it was.
     void onlyOneAtATime() {
-        QWidget* first = about().widget();
+        QWidget* first = nativeWidget(about());
         QTest::qWait(30);
         const int remaining = first->findChild<QTimer*>("Timer1")->remainingTime();
         click(program->main(), "Labelabout");
-        QCOMPARE(about().widget(), first);
+        QCOMPARE(nativeWidget(about()), first);
         QVERIFY(first->findChild<QTimer*>("Timer1")->remainingTime() <= remaining);
         const QWidgetList windows = QApplication::topLevelWidgets();
         QCOMPARE(
@@ -51,16 +53,16 @@ private slots:
         click(program->main(), "Labelabout");
         QVERIFY(about().isLoaded());
         QVERIFY(timer().isRunning());
-        QVERIFY(about().widget()->findChild<QTimer*>("Timer1")->remainingTime() > 5000);
+        QVERIFY(nativeWidget(about())->findChild<QTimer*>("Timer1")->remainingTime() > 5000);
     }
 
     void closeLabel() {
-        Label& close = about().label("aboutgb");
+        Label& close = about().label(controls::frmabout::aboutgb);
         press(about(), "aboutgb");
-        QCOMPARE(close.foreColor(), QColor(255, 128, 0));
+        QVERIFY(close.foreColor() == kOrange);
         release(about(), "aboutgb");
         QVERIFY(!about().isLoaded());
-        QCOMPARE(close.foreColor(), QColor(64, 64, 64));
+        QVERIFY(close.foreColor() == kDarkGrey);
     }
 
     void homePageLink() {

@@ -9,6 +9,8 @@
 
 using namespace zolt;
 using namespace zolt::testing;
+using namespace zolt::controls::frmmain;
+using namespace zolt::controls::jjjm;
 
 namespace {
 
@@ -92,7 +94,7 @@ private slots:
         QFETCH(QStringList, controls);
         Form& form = windowNamed(window);
         QVERIFY(showAndWait(form));
-        QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(form.widget());
+        QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(nativeWidget(form));
         QCOMPARE(shown->role(), QAccessible::Window);
         QCOMPARE(shown->text(QAccessible::Name), caption);
 
@@ -103,7 +105,7 @@ private slots:
             const QString object = child->object()->objectName();
             if (name.isEmpty()) {
                 auto* widget = static_cast<QWidget*>(child->object());
-                QVERIFY2(!form.widget()->rect().intersects(widget->geometry()), qPrintable(object));
+                QVERIFY2(!nativeWidget(form)->rect().intersects(widget->geometry()), qPrintable(object));
                 QVERIFY2(child->state().invisible, qPrintable(object));
                 QVERIFY2(child->role() == QAccessible::NoRole, qPrintable(object));
                 QVERIFY2(
@@ -132,7 +134,7 @@ private slots:
         Form& form = windowNamed(window);
         QVERIFY(showAndWait(form));
         type(form, "12+3\r");
-        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(form.textBox("sr").widget());
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(nativeWidget(form.textBox(sr)));
         QCOMPARE(field->role(), QAccessible::EditableText);
         QVERIFY(field->state().readOnly);
         QVERIFY(field->state().focused);
@@ -147,7 +149,7 @@ private slots:
     // A screen reader's press works a key as a click does, on picture keys and on labels.
     void pressActionWorksTheKeys() {
         QVERIFY(showAndWait(program->main()));
-        QAccessibleInterface* standard = QAccessible::queryAccessibleInterface(program->main().widget());
+        QAccessibleInterface* standard = QAccessible::queryAccessibleInterface(nativeWidget(program->main()));
         for (const char* key : {"7", "加", "3", "等于"}) pressAction(standard, QString::fromUtf8(key));
         QCOMPARE(display(program->main()), QStringLiteral(" 10"));
         pressAction(standard, "平方");
@@ -155,8 +157,8 @@ private slots:
 
         pressAction(standard, "精简界面模式");
         QVERIFY(!program->main().isLoaded());
-        QVERIFY(QTest::qWaitForWindowExposed(program->simple().widget()));
-        QAccessibleInterface* simple = QAccessible::queryAccessibleInterface(program->simple().widget());
+        QVERIFY(QTest::qWaitForWindowExposed(nativeWidget(program->simple())));
+        QAccessibleInterface* simple = QAccessible::queryAccessibleInterface(nativeWidget(program->simple()));
         type(program->simple(), "9");
         pressAction(simple, "开方");
         QCOMPARE(display(program->simple()), QStringLiteral(" 3"));

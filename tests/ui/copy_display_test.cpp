@@ -9,11 +9,13 @@
 
 using namespace zolt;
 using namespace zolt::testing;
+using namespace zolt::controls::frmmain;
+using namespace zolt::controls::jjjm;
 
 namespace {
 
 QLineEdit* fieldOf(Form& form) {
-    return static_cast<QLineEdit*>(form.textBox("sr").widget());
+    return static_cast<QLineEdit*>(nativeWidget(form.textBox(sr)));
 }
 
 // Opens the display's menu as the keyboard's menu key does, and picks the action of that name.
@@ -89,7 +91,7 @@ private slots:
         Form& form = windowNamed(window);
         QVERIFY(showAndWait(form));
         calculate(form);
-        QWidget* field = form.textBox("sr").widget();
+        QWidget* field = nativeWidget(form.textBox(sr));
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(fieldOf(form)->selectedText(), QStringLiteral("2"));
         QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
@@ -117,8 +119,8 @@ private slots:
         QCOMPARE(triggerMenuAction(form, "Select All"), QStringList{"Select All"});
         QCOMPARE(triggerMenuAction(form, "Copy"), QStringList{"Copy"});  // all is selected already
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("2"));
-        QTest::keyClick(form.textBox("sr").widget(), Qt::Key_V, Qt::ControlModifier);
-        QTest::keyClick(form.textBox("sr").widget(), Qt::Key_Insert, Qt::ShiftModifier);
+        QTest::keyClick(nativeWidget(form.textBox(sr)), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(nativeWidget(form.textBox(sr)), Qt::Key_Insert, Qt::ShiftModifier);
         checkUnchanged(form, window);
     }
 
@@ -130,12 +132,12 @@ private slots:
         type(form, "12+3\r");
         type(form, "*345");
         QLineEdit* field = fieldOf(form);
-        const QPoint from = field->mapTo(form.widget(), QPoint(2, field->height() / 2));
-        const QPoint to = field->mapTo(form.widget(), QPoint(field->width() - 3, field->height() / 2));
-        QTest::mouseMove(form.widget(), from);
-        QTest::mousePress(form.widget(), Qt::LeftButton, {}, from);
-        QTest::mouseMove(form.widget(), to);
-        QTest::mouseRelease(form.widget(), Qt::LeftButton, {}, to);
+        const QPoint from = field->mapTo(nativeWidget(form), QPoint(2, field->height() / 2));
+        const QPoint to = field->mapTo(nativeWidget(form), QPoint(field->width() - 3, field->height() / 2));
+        QTest::mouseMove(nativeWidget(form), from);
+        QTest::mousePress(nativeWidget(form), Qt::LeftButton, {}, from);
+        QTest::mouseMove(nativeWidget(form), to);
+        QTest::mouseRelease(nativeWidget(form), Qt::LeftButton, {}, to);
         QCOMPARE(field->selectedText(), QStringLiteral("345"));
         if (QGuiApplication::clipboard()->supportsSelection())
             QCOMPARE(QGuiApplication::clipboard()->text(QClipboard::Selection), QStringLiteral("345"));

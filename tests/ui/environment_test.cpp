@@ -8,6 +8,8 @@
 
 using namespace zolt;
 using namespace zolt::testing;
+using namespace zolt::controls::frmmain;
+using namespace zolt::controls::jjjm;
 
 class EnvironmentTest : public QObject, ProgramFixture {
     Q_OBJECT
@@ -16,8 +18,8 @@ private slots:
     void init() {
         program = std::make_unique<Program>();
         program->start();
-        program->head().timer("Timer1").fire();
-        QVERIFY(QTest::qWaitForWindowExposed(program->main().widget()));
+        program->head().timer(controls::frmhead::Timer1).fire();
+        QVERIFY(QTest::qWaitForWindowExposed(nativeWidget(program->main())));
         outside.take();
     }
     void cleanup() { program.reset(); }
@@ -56,7 +58,7 @@ private slots:
         QCOMPARE(outside.take(), messages);
 
         type(program->main(), "m");
-        QVERIFY(QTest::qWaitForWindowExposed(program->simple().widget()));
+        QVERIFY(QTest::qWaitForWindowExposed(nativeWidget(program->simple())));
         type(program->simple(), "1.5p");
         QCOMPARE(ProgramFixture::display(program->simple()), QStringLiteral("2.25"));
     }

@@ -7,6 +7,8 @@
 
 using namespace zolt;
 using namespace zolt::testing;
+using namespace zolt::controls::frmmain;
+using namespace zolt::controls::jjjm;
 
 class KeyCodesTest : public QObject, ProgramFixture {
     Q_OBJECT
@@ -25,27 +27,24 @@ private slots:
         CalculatorForm& window = simple ? static_cast<CalculatorForm&>(program->simple()) : program->main();
         QVERIFY(showAndWait(window));
         type(window, "1.5+2");
-        QWidget* sr = window.textBox("sr").widget();
+        QWidget* edit = field(window);
         const CalcState before = window.calculation();
 
         for (char32_t code = 0; code <= 0xFFFF; ++code) {
             const auto c = static_cast<char16_t>(code);
             if (commandFor(c)) continue;
-            typeCharacter(sr, c);
-            if (display(window) != "2" || window.calculation().pending != before.pending)
+            typeCharacter(edit, c);
+            if (display(window) != "2" || !(window.calculation() == before))
                 QFAIL(qPrintable(QStringLiteral("code %1 acted").arg(unsigned(code))));
         }
-        QCOMPARE(static_cast<QLineEdit*>(sr)->text(), QStringLiteral("2"));
-        QCOMPARE(window.calculation().accumulator, before.accumulator);
-        QCOMPARE(window.calculation().decimalPoint, before.decimalPoint);
-        QCOMPARE(window.calculation().result, before.result);
+        QCOMPARE(static_cast<QLineEdit*>(edit)->text(), QStringLiteral("2"));
         QVERIFY(window.isLoaded());
-        QVERIFY(sr->hasFocus());
+        QVERIFY(edit->hasFocus());
         QCoreApplication::processEvents();
         QCOMPARE(outside.take(), QStringList{});
 
         // The table's codes still act through the same path.
-        for (const char16_t c : {u'*', u'3', char16_t{13}}) typeCharacter(sr, c);
+        for (const char16_t c : {u'*', u'3', char16_t{13}}) typeCharacter(edit, c);
         QCOMPARE(display(window), QStringLiteral(" 10.5"));
     }
 };

@@ -7,6 +7,8 @@
 
 using namespace zolt;
 using namespace zolt::testing;
+using namespace zolt::controls::frmmain;
+using namespace zolt::controls::jjjm;
 
 class PlacementTest : public QObject, ProgramFixture {
     Q_OBJECT
@@ -15,7 +17,7 @@ class PlacementTest : public QObject, ProgramFixture {
 
     static void compareWithPlace(Form& form, QPoint place) {
         QVERIFY(showAndWait(form));
-        QCOMPARE(form.widget()->pos(), place);
+        QCOMPARE(nativeWidget(form)->pos(), place);
         QCOMPARE(form.left(), twipsFromPixels(place.x()));
         QCOMPARE(form.top(), twipsFromPixels(place.y()));
     }
@@ -48,8 +50,8 @@ private slots:
         clickKeys(program->main(), {"Pic9", "Picpf"});
         QCOMPARE(display(program->main()), QString("81"));
         type(program->main(), "m");
-        QVERIFY(QTest::qWaitForWindowExposed(program->simple().widget()));
-        QCOMPARE(program->simple().widget()->pos(), simple);
+        QVERIFY(QTest::qWaitForWindowExposed(nativeWidget(program->simple())));
+        QCOMPARE(nativeWidget(program->simple())->pos(), simple);
     }
 
     // Every screen the test runs on has a row.

@@ -8,8 +8,12 @@
 
 #include <memory>
 
-#include "platform/fonts.h"
+#include "assets/colors.h"
+#include "assets/layouts.h"
+#include "assets/resources.h"
+#include "platform/application.h"
 #include "platform/ports.h"
+#include "platform/qt/native.h"
 #include "ui/drag_flag.h"
 #include "ui/frmabout.h"
 #include "ui/frmhead.h"
@@ -19,18 +23,22 @@
 
 namespace zolt::testing {
 
+inline QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 struct Outside final : MessageBoxPort, ProgramStartPort {
     QStringList log;
     ScopedSystemPorts ports{
         SystemPorts{this, this, [this] { log << "end now"; }, [this] { log << "program ends"; }}};
 
-    void showMessage(const QString& text, const QString& title) override { log << title + ": " + text; }
-    bool startProgram(const QString& commandLine, int windowStyle) override {
-        log << QStringLiteral("start %1 (style %2)").arg(commandLine).arg(windowStyle);
+    void showMessage(std::string_view text, std::string_view title) override { log << qs(title) + ": " + qs(text); }
+    bool startProgram(std::string_view commandLine, WindowStyle style) override {
+        log << QStringLiteral("start %1 (style %2)").arg(qs(commandLine)).arg(static_cast<int>(style));
         return true;
     }
-    bool openTarget(const QString& target) override {
-        log << "open " + target;
+    bool openTarget(std::string_view target) override {
+        log << "open " + qs(target);
         return true;
     }
     QStringList take() { return std::exchange(log, {}); }
@@ -39,7 +47,7 @@ struct Outside final : MessageBoxPort, ProgramStartPort {
 class ProgramFixture {
 public:
     ProgramFixture() {
-        installBundledFonts();  // as the program does before its first window
+        installResources(kResources);  // as the program does before its first window
         Module1::DragFlag = 0;
     }
 
@@ -56,20 +64,36 @@ public:
     // Shows a window as the program would, and waits until it is on the screen.
     static bool showAndWait(Form& form) {
         form.show();
-        return QTest::qWaitForWindowExposed(form.widget());
+        return QTest::qWaitForWindowExposed(nativeWidget(form));
     }
 
-    // The centre of a control, in its window's coordinates.
+    // The centre of a control, in its window's coordinates; controls by their names or by name texts.
+    template <ControlKind Kind>
+    static QPoint centreOf(Form& form, ControlName<Kind> control) {
+        return centreOf(form, control.text);
+    }
+    template <ControlKind Kind>
+    static void press(Form& form, ControlName<Kind> control, Qt::MouseButton button = Qt::LeftButton) {
+        press(form, control.text, button);
+    }
+    template <ControlKind Kind>
+    static void release(Form& form, ControlName<Kind> control, Qt::MouseButton button = Qt::LeftButton) {
+        release(form, control.text, button);
+    }
+    template <ControlKind Kind>
+    static void click(Form& form, ControlName<Kind> control) {
+        click(form, control.text);
+    }
     static QPoint centreOf(Form& form, const char* control) {
         const QWidget* widget = find(form, control);
-        return widget->mapTo(form.widget(), widget->rect().center());
+        return widget->mapTo(nativeWidget(form), widget->rect().center());
     }
     static void press(Form& form, const char* control, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mouseMove(form.widget(), centreOf(form, control));
-        QTest::mousePress(form.widget(), button, {}, centreOf(form, control));
+        QTest::mouseMove(nativeWidget(form), centreOf(form, control));
+        QTest::mousePress(nativeWidget(form), button, {}, centreOf(form, control));
     }
     static void release(Form& form, const char* control, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mouseRelease(form.widget(), button, {}, centreOf(form, control));
+        QTest::mouseRelease(nativeWidget(form), button, {}, centreOf(form, control));
     }
     static void click(Form& form, const char* control) {
         press(form, control);
@@ -85,16 +109,23 @@ public:
                                  : key == u'\b' ? Qt::Key_Backspace
                                                 : Qt::Key_unknown;
             if (special != Qt::Key_unknown)
-                QTest::keyClick(form.textBox("sr").widget(), special);
+                QTest::keyClick(field(form), special);
             else
-                QTest::keyClick(form.textBox("sr").widget(), key.toLatin1());
+                QTest::keyClick(field(form), key.toLatin1());
         }
     }
-    static QString display(Form& form) { return form.textBox("sr").text(); }
+    static QWidget* field(Form& form) { return nativeWidget(form.textBox(controls::calculator::sr)); }
+    // What the display shows; the calculator's own text must be the same.
+    static QString display(Form& form) {
+        const QString shown = static_cast<QLineEdit*>(field(form))->text();
+        const QString held = qs(form.textBox(controls::calculator::sr).text());
+        if (shown != held) qFatal("the display shows %s but holds %s", qPrintable(shown), qPrintable(held));
+        return shown;
+    }
 
 private:
     static QWidget* find(Form& form, const char* control) {
-        auto* widget = form.widget()->findChild<QWidget*>(QString::fromLatin1(control));
+        auto* widget = nativeWidget(form)->findChild<QWidget*>(QString::fromLatin1(control));
         if (!widget) qFatal("no control %s", control);
         return widget;
     }

@@ -7,6 +7,8 @@
 
 using namespace zolt;
 using namespace zolt::testing;
+using namespace zolt::controls::frmmain;
+using namespace zolt::controls::jjjm;
 
 class ScalingTest : public QObject, ProgramFixture {
     Q_OBJECT
@@ -21,41 +23,42 @@ private slots:
     // Windows and controls where the layout puts them, in logical pixels; the window scaled as a whole.
     void layoutInLogicalPixels() {
         QVERIFY(showAndWait(program->main()));
-        QWidget* standard = program->main().widget();
+        QWidget* standard = nativeWidget(program->main());
         QCOMPARE(standard->devicePixelRatio(), factor());
         QCOMPARE(standard->geometry(), QRect(750, 229, 182, 335));
-        QCOMPARE(program->main().pictureBox("Pic7").widget()->geometry(), QRect(11, 137, 37, 27));
-        QCOMPARE(program->main().textBox("sr").widget()->geometry(), QRect(11, 66, 156, 27));
+        QCOMPARE(nativeWidget(program->main().pictureBox(Pic7))->geometry(), QRect(11, 137, 37, 27));
+        QCOMPARE(nativeWidget(program->main().textBox(sr))->geometry(), QRect(11, 66, 156, 27));
         // The display's font is set in points: it grows with the screen, not in logical pixels.
-        const QFont font = program->main().textBox("sr").widget()->font();
+        const QFont font = nativeWidget(program->main().textBox(sr))->font();
         QCOMPARE(font.pointSizeF(), 12.0);
 
         type(program->main(), "m");
-        QVERIFY(QTest::qWaitForWindowExposed(program->simple().widget()));
-        QCOMPARE(program->simple().widget()->geometry(), QRect(72, 4, 301, 37));
-        QCOMPARE(program->simple().pictureBox("Picjs").widget()->geometry(), QRect(161, 0, 27, 20));
+        QVERIFY(QTest::qWaitForWindowExposed(nativeWidget(program->simple())));
+        QCOMPARE(nativeWidget(program->simple())->geometry(), QRect(72, 4, 301, 37));
+        QCOMPARE(nativeWidget(program->simple().pictureBox(Picjs))->geometry(), QRect(161, 0, 27, 20));
     }
 
     // The keys and the window hold the pictures drawn at twice the size, shown at their logical size.
     void picturesAtTwiceTheSize() {
         QVERIFY(showAndWait(program->main()));
         for (const char* key : {"Pic7", "fsPic7", "Picend", "Picjj"}) {
-            const QPixmap picture = program->main().pictureBox(key).picture();
+            const QPixmap picture = nativePixmap(program->main().pictureBox(PictureName{key}).picture());
             QVERIFY2(picture.devicePixelRatio() == 2.0, key);
             QVERIFY2(picture.size() == picture.deviceIndependentSize().toSize() * 2, key);
         }
-        QCOMPARE(program->main().pictureBox("Pic7").picture().deviceIndependentSize(), QSizeF(35, 25));
-        QCOMPARE(program->main().picture().deviceIndependentSize(), QSizeF(182, 335));
+        QCOMPARE(nativePixmap(program->main().pictureBox(Pic7).picture()).deviceIndependentSize(), QSizeF(35, 25));
+        QCOMPARE(nativePixmap(Picture::fromResource(frmmainLayout.picture)).deviceIndependentSize(),
+                 QSizeF(182, 335));
     }
 
     // At 200 % the key shows the picture drawn at twice the size pixel for pixel, inside its border.
     void sharpAtTwoHundredPercent() {
         if (factor() != 2.0) QSKIP("only at 200 % does a picture pixel fall on one device pixel");
         QVERIFY(showAndWait(program->main()));
-        const QImage shot = program->main().widget()->grab().toImage();
+        const QImage shot = nativeWidget(program->main())->grab().toImage();
         QCOMPARE(shot.size(), QSize(364, 670));
         const QImage sharp(":/pictures@2x/Frmmain/Pic7.jpg");
-        const QPoint inside = 2 * (program->main().pictureBox("Pic7").widget()->pos() + QPoint(1, 1));
+        const QPoint inside = 2 * (nativeWidget(program->main().pictureBox(Pic7))->pos() + QPoint(1, 1));
         int differing = 0;
         for (int y = 0; y < sharp.height(); ++y) {
             for (int x = 0; x < sharp.width(); ++x) {
@@ -68,7 +71,7 @@ private slots:
     // A drag moves the window by the pointer's way in logical pixels, and its twips by 15 to each.
     void dragKeepsTheGrabbedPoint() {
         QVERIFY(showAndWait(program->main()));
-        QWidget* w = program->main().widget();
+        QWidget* w = nativeWidget(program->main());
         const QPoint start = w->pos();
         const QPoint grab(90, 310);  // the panel below the keys
         QTest::mouseMove(w, grab);

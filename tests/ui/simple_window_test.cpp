@@ -4,10 +4,8 @@
 
 using namespace zolt;
 using namespace zolt::testing;
-
-namespace {
-const QColor kOrange(255, 128, 0), kWhite(255, 255, 255), kLightGrey(192, 192, 192);
-}
+using namespace zolt::controls::frmmain;
+using namespace zolt::controls::jjjm;
 
 class SimpleWindowTest : public QObject, ProgramFixture {
     Q_OBJECT
@@ -35,14 +33,14 @@ private slots:
     }
 
     void operatorKeysHavePressedFaces() {
-        const qint64 normal = window().pictureBox("Picjs").picture().cacheKey();
-        const qint64 pressed = window().pictureBox("fsPicjs").picture().cacheKey();
+        const Picture normal = window().pictureBox(Picjs).picture();
+        const Picture pressed = window().pictureBox(fsPicjs).picture();
         type(window(), "2");
         press(window(), "Picjs");
-        QCOMPARE(window().pictureBox("Picjs").picture().cacheKey(), pressed);
+        QVERIFY(window().pictureBox(Picjs).picture() == pressed);
         QCOMPARE(display(window()), QStringLiteral("2"));  // the operation waits for the click
         release(window(), "Picjs");
-        QCOMPARE(window().pictureBox("Picjs").picture().cacheKey(), normal);
+        QVERIFY(window().pictureBox(Picjs).picture() == normal);
         QCOMPARE(display(window()), QString());
     }
 
@@ -51,52 +49,49 @@ private slots:
         type(window(), "12");
         press(window(), "Labelzf", Qt::RightButton);
         QCOMPARE(display(window()), QStringLiteral("-12"));
-        QCOMPARE(window().label("Labelzf").foreColor(), kOrange);
+        QVERIFY(window().label(Labelzf).foreColor() == kOrange);
         release(window(), "Labelzf", Qt::RightButton);
-        QCOMPARE(window().label("Labelzf").foreColor(), kWhite);
+        QVERIFY(window().label(Labelzf).foreColor() == kWhite);
         QCOMPARE(display(window()), QStringLiteral("-12"));
         type(window(), " ");
         QCOMPARE(display(window()), QStringLiteral(" 12"));
-        QCOMPARE(window().label("Labelzf").foreColor(), kWhite);  // the keyboard colours nothing
+        QVERIFY(window().label(Labelzf).foreColor() == kWhite);  // the keyboard colours nothing
     }
 
     // Links rest orange and grey while pressed; the functions rest white and turn orange.
-    void labelColours_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QColor>("pressed");
-        QTest::addColumn<QColor>("resting");
-        for (const char* link : {"Labelabout", "Labelhelp", "Labelpage"})
-            QTest::newRow(link) << link << kLightGrey << kOrange;
-        for (const char* function : {"Labelkf", "Labelpf", "Labelqc", "labelyc"})
-            QTest::newRow(function) << function << kOrange << kWhite;
-    }
     void labelColours() {
-        QFETCH(QString, name);
-        QFETCH(QColor, pressed);
-        QFETCH(QColor, resting);
-        const QByteArray control = name.toLatin1();
-        Label& label = window().label(control.toStdString());
-        QCOMPARE(label.foreColor(), resting);
-        press(window(), control.constData());
-        QCOMPARE(label.foreColor(), pressed);
-        release(window(), control.constData());
-        QCOMPARE(label.foreColor(), resting);
+        const struct {
+            LabelName name;
+            Color pressed, resting;
+        } rows[] = {
+            {Labelabout, kLightGrey, kOrange}, {Labelhelp, kLightGrey, kOrange}, {Labelpage, kLightGrey, kOrange},
+            {Labelkf, kOrange, kWhite},        {Labelpf, kOrange, kWhite},       {Labelqc, kOrange, kWhite},
+            {labelyc, kOrange, kWhite},
+        };
+        for (const auto& row : rows) {
+            Label& label = window().label(row.name);
+            QVERIFY2(label.foreColor() == row.resting, row.name.text);
+            press(window(), row.name);
+            QVERIFY2(label.foreColor() == row.pressed, row.name.text);
+            release(window(), row.name);
+            QVERIFY2(label.foreColor() == row.resting, row.name.text);
+        }
     }
 
     void hideAndMore() {
         click(window(), "labelyc");
-        QCOMPARE(window().widget()->size(), QSize(330, 22));
-        QCOMPARE(window().widget()->pos(), QPoint(72, 4));
-        QVERIFY(window().widget()->childAt(centreOf(window(), "labelmore")));
+        QCOMPARE(nativeWidget(window())->size(), QSize(330, 22));
+        QCOMPARE(nativeWidget(window())->pos(), QPoint(72, 4));
+        QVERIFY(nativeWidget(window())->childAt(centreOf(window(), "labelmore")));
         click(window(), "labelmore");
-        QCOMPARE(window().widget()->size(), QSize(301, 37));
+        QCOMPARE(nativeWidget(window())->size(), QSize(301, 37));
         QCOMPARE(window().width(), 4515.0f);
         QCOMPARE(window().height(), 555.0f);
     }
 
     // The display field is a drag handle as well as the background.
     void dragByTheDisplay() {
-        QWidget* w = window().widget();
+        QWidget* w = nativeWidget(window());
         const QPoint start = w->pos();
         const QPoint grab = centreOf(window(), "sr");
         QTest::mouseMove(w, grab);
@@ -110,10 +105,10 @@ private slots:
     // The exit comes on the release of the button pressed on the label, wherever the pointer is then.
     void exitOnTheRelease() {
         press(window(), "Labelend");
-        QCOMPARE(window().label("Labelend").foreColor(), kOrange);
+        QVERIFY(window().label(Labelend).foreColor() == kOrange);
         QCOMPARE(outside.take(), QStringList{});
-        QTest::mouseMove(window().widget(), QPoint(200, 5));
-        QTest::mouseRelease(window().widget(), Qt::LeftButton, {}, QPoint(200, 5));
+        QTest::mouseMove(nativeWidget(window()), QPoint(200, 5));
+        QTest::mouseRelease(nativeWidget(window()), Qt::LeftButton, {}, QPoint(200, 5));
         QCOMPARE(outside.take(), QStringList{"end now"});
     }
 
@@ -121,18 +116,18 @@ private slots:
     void backToTheStandardWindow() {
         type(window(), "5");
         click(window(), "labelyc");
-        const qint64 normal = window().pictureBox("biaozhun").picture().cacheKey();
-        const qint64 pressed = window().pictureBox("biaozhunfs").picture().cacheKey();
-        press(window(), "biaozhun");
-        QCOMPARE(window().pictureBox("biaozhun").picture().cacheKey(), pressed);
+        const Picture normal = window().pictureBox(biaozhun).picture();
+        const Picture pressed = window().pictureBox(biaozhunfs).picture();
+        press(window(), biaozhun);
+        QVERIFY(window().pictureBox(biaozhun).picture() == pressed);
         release(window(), "biaozhun");
         QVERIFY(!window().isLoaded());
-        QVERIFY(QTest::qWaitForWindowExposed(program->main().widget()));
+        QVERIFY(QTest::qWaitForWindowExposed(nativeWidget(program->main())));
         type(program->main(), "m");
-        QVERIFY(QTest::qWaitForWindowExposed(window().widget()));
-        QCOMPARE(window().widget()->size(), QSize(301, 37));
+        QVERIFY(QTest::qWaitForWindowExposed(nativeWidget(window())));
+        QCOMPARE(nativeWidget(window())->size(), QSize(301, 37));
         QCOMPARE(display(window()), QString());
-        QCOMPARE(window().pictureBox("biaozhun").picture().cacheKey(), normal);
+        QVERIFY(window().pictureBox(biaozhun).picture() == normal);
         QCoreApplication::processEvents();
         QCOMPARE(outside.take(), QStringList{});
     }

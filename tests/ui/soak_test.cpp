@@ -23,6 +23,8 @@
 
 using namespace zolt;
 using namespace zolt::testing;
+using namespace zolt::controls::frmmain;
+using namespace zolt::controls::jjjm;
 
 namespace {
 
@@ -42,13 +44,14 @@ int envOr(const char* name, int fallback) {
 // The real message box, answered by its OK button as soon as it is up; everything else is recorded.
 struct AnsweredOutside final : MessageBoxPort, ProgramStartPort {
     int shown = 0, answered = 0, started = 0, ends = 0, lastWindowGone = 0, menus = 0;
+    MessageBoxPort* realBox = systemPorts().messageBox;  // taken before the ports are replaced
     ScopedSystemPorts ports{SystemPorts{this, this, [this] { ++ends; }, [this] { ++lastWindowGone; }}};
 
-    void showMessage(const QString& text, const QString& title) override {
+    void showMessage(std::string_view text, std::string_view title) override {
         expectModalBoxes();
         ++shown;
         answerWhenUp();
-        QtMessageBox().showMessage(text, title);
+        realBox->showMessage(text, title);
     }
     void answerWhenUp() {
         QTimer::singleShot(0, [this] {
@@ -58,11 +61,11 @@ struct AnsweredOutside final : MessageBoxPort, ProgramStartPort {
             box->button(QMessageBox::Ok)->click();
         });
     }
-    bool startProgram(const QString&, int) override {
+    bool startProgram(std::string_view, WindowStyle) override {
         ++started;
         return true;
     }
-    bool openTarget(const QString&) override {
+    bool openTarget(std::string_view) override {
         ++started;
         return true;
     }
@@ -105,10 +108,11 @@ class SoakTest : public QObject {
         if (outside.answered != outside.shown) return "a message box not answered";
         if (Module1::DragFlag != 0) return "a drag left on";
         CalculatorForm& window = *calculatorWindow();
-        const TextBox& sr = window.textBox("sr");
-        const QString text = sr.text();
-        if (text.size() > sr.maxLength()) return "display longer than its limit: " + text;
-        if (static_cast<QLineEdit*>(sr.widget())->text() != text) return "the screen shows another text";
+        const TextBox& display = window.textBox(sr);
+        const QString text = qs(display.text());
+        const WindowKind kind = &window == &program->main() ? WindowKind::Standard : WindowKind::Simple;
+        if (display.text().size() > displayLimit(kind)) return "display longer than its limit: " + text;
+        if (static_cast<QLineEdit*>(nativeWidget(display))->text() != text) return "the screen shows another text";
         if (text.isEmpty() && window.calculation().decimalPoint) return "empty display with a decimal point";
         if (!text.isEmpty()) {
             bool digit = false;
@@ -143,7 +147,7 @@ class SoakTest : public QObject {
     }
 
     void clickSomewhere(Form& form) {
-        QWidget* window = form.widget();
+        QWidget* window = nativeWidget(form);
         const Qt::MouseButton button = below(10) == 0 ? Qt::RightButton : Qt::LeftButton;
         QList<QWidget*> controls;
         for (QWidget* child : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
@@ -169,14 +173,14 @@ class SoakTest : public QObject {
         CalculatorForm& window = *calculatorWindow();
         const int choice = below(100);
         if (choice < 50) {
-            typeCharacter(window.textBox("sr").widget(), anyCode());
+            typeCharacter(nativeWidget(window.textBox(sr)), anyCode());
         } else if (choice < 95) {
             clickSomewhere(window);
         } else if (program->about().isLoaded()) {
             if (choice < 98)
                 clickSomewhere(program->about());
             else
-                program->about().timer("Timer1").fire();
+                program->about().timer(controls::frmabout::Timer1).fire();
         }
         settle();
         // The display's menu (right button) is left as a user leaves it, with Escape.
@@ -195,8 +199,8 @@ private slots:
         Module1::DragFlag = 0;
         program = std::make_unique<Program>();
         program->start();
-        program->head().timer("Timer1").fire();
-        QVERIFY(QTest::qWaitForWindowExposed(program->main().widget()));
+        program->head().timer(controls::frmhead::Timer1).fire();
+        QVERIFY(QTest::qWaitForWindowExposed(nativeWidget(program->main())));
         settle();
         const qsizetype widgetsAfterLoad = liveWidgets();
         const long memoryAfterLoad = residentKiB();
@@ -209,7 +213,7 @@ private slots:
 
         // Back to the state after load: the about window closed, the standard window shown.
         program->about().unload();
-        if (!program->main().isLoaded()) typeCharacter(program->simple().textBox("sr").widget(), u'm');
+        if (!program->main().isLoaded()) typeCharacter(nativeWidget(program->simple().textBox(sr)), u'm');
         settle();
         QVERIFY(program->main().isLoaded());
         QCOMPARE(liveWidgets(), widgetsAfterLoad);

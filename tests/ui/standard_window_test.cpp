@@ -5,6 +5,8 @@
 
 using namespace zolt;
 using namespace zolt::testing;
+using namespace zolt::controls::frmmain;
+using namespace zolt::controls::jjjm;
 
 class StandardWindowTest : public QObject, ProgramFixture {
     Q_OBJECT
@@ -61,23 +63,24 @@ private slots:
     // A key with a pressed look shows its pressed face from press to release; the digit comes on the click,
     // after the face is back.
     void pressedLook() {
-        PictureBox& key = window().pictureBox("Pic7");
-        const qint64 normal = key.picture().cacheKey();
-        const qint64 pressed = window().pictureBox("fsPic7").picture().cacheKey();
-        press(window(), "Pic7");
-        QCOMPARE(key.picture().cacheKey(), pressed);
+        PictureBox& key = window().pictureBox(Pic7);
+        const Picture normal = key.picture();
+        const Picture pressed = window().pictureBox(fsPic7).picture();
+        press(window(), Pic7);
+        QVERIFY(key.picture() == pressed);
         QCOMPARE(display(window()), QString());
-        release(window(), "Pic7");
-        QCOMPARE(key.picture().cacheKey(), normal);
-        QCOMPARE(window().pictureBox("fsPic7").picture().cacheKey(), pressed);
+        release(window(), Pic7);
+        QVERIFY(key.picture() == normal);
+        QVERIFY(window().pictureBox(fsPic7).picture() == pressed);
         QCOMPARE(display(window()), QStringLiteral("7"));
     }
 
     void keysWithoutPressedLook() {
-        for (const char* name : {"Picjs", "Picjq", "Piccy", "Picc", "Picdy", "Pickf", "Picpf", "Picql"}) {
-            const qint64 normal = window().pictureBox(name).picture().cacheKey();
+        for (const PictureName name : {Picjs, Picjq, Piccy, Picc, Picdy, Pickf, Picpf, Picql}) {
+            QVERIFY(window().pictureBox(name).pressedFace() == nullptr);
+            const Picture normal = window().pictureBox(name).picture();
             press(window(), name);
-            QCOMPARE(window().pictureBox(name).picture().cacheKey(), normal);
+            QVERIFY(window().pictureBox(name).picture() == normal);
             release(window(), name);
         }
     }
@@ -91,7 +94,7 @@ private slots:
     }
     void dragByTheBackground() {
         QFETCH(Qt::MouseButton, button);
-        QWidget* w = window().widget();
+        QWidget* w = nativeWidget(window());
         const QPoint start = w->pos();
         const QPoint grab(90, 310);  // the panel below the keys
         QTest::mouseMove(w, grab);
@@ -112,26 +115,26 @@ private slots:
     // A switch typed while the button is still down ends the drag: the simple window does not follow the
     // pointer without a press.
     void switchDuringADrag() {
-        QWidget* w = window().widget();
+        QWidget* w = nativeWidget(window());
         const QPoint grab(90, 310);
         QTest::mouseMove(w, grab);
         QTest::mousePress(w, Qt::LeftButton, {}, grab);
         type(window(), "m");
         QCOMPARE(Module1::DragFlag, 0);
         jjjm& simple = program->simple();
-        QVERIFY(QTest::qWaitForWindowExposed(simple.widget()));
-        QTest::mouseMove(simple.widget(), QPoint(150, 20));
-        QTest::mouseMove(simple.widget(), QPoint(100, 30));
-        QCOMPARE(simple.widget()->pos(), QPoint(72, 4));
+        QVERIFY(QTest::qWaitForWindowExposed(nativeWidget(simple)));
+        QTest::mouseMove(nativeWidget(simple), QPoint(150, 20));
+        QTest::mouseMove(nativeWidget(simple), QPoint(100, 30));
+        QCOMPARE(nativeWidget(simple)->pos(), QPoint(72, 4));
     }
 
     void links() {
-        Label& about = window().label("Labelabout");
+        Label& about = window().label(Labelabout);
         press(window(), "Labelabout");
-        QCOMPARE(about.foreColor(), QColor(255, 128, 0));
+        QVERIFY(about.foreColor() == kOrange);
         QVERIFY(!program->about().isLoaded());
         release(window(), "Labelabout");
-        QCOMPARE(about.foreColor(), QColor(192, 192, 192));
+        QVERIFY(about.foreColor() == kLightGrey);
         QVERIFY(program->about().isLoaded());
 
         click(window(), "Labelpage");
@@ -140,19 +143,19 @@ private slots:
 
     // On Windows the links start these exact command lines.
     void windowsCommandLines() {
-        const WindowsStart help = windowsStart(Link::HelpFile);
-        QCOMPARE(help.commandLine, QStringLiteral("hh.exe help.chm"));
-        QCOMPARE(help.windowStyle, 2);
-        const WindowsStart page = windowsStart(Link::SoftwarePage);
-        QCOMPARE(page.commandLine,
+        const LinkTarget help = linkTarget(Link::HelpFile);
+        QCOMPARE(qs(help.windowsCommandLine), QStringLiteral("hh.exe help.chm"));
+        QCOMPARE(int(help.windowsStyle), 2);
+        const LinkTarget page = linkTarget(Link::SoftwarePage);
+        QCOMPARE(qs(page.windowsCommandLine),
                  QStringLiteral(
                      "C:\\Program Files\\Internet Explorer\\iexplore.exe http://www.zolt.example/soft"));
-        QCOMPARE(page.windowStyle, 1);
-        const WindowsStart home = windowsStart(Link::HomePage);
+        QCOMPARE(int(page.windowsStyle), 1);
+        const LinkTarget home = linkTarget(Link::HomePage);
         QCOMPARE(
-            home.commandLine,
+            qs(home.windowsCommandLine),
             QStringLiteral("C:\\Program Files\\Internet Explorer\\iexplore.exe http://www.zolt.example/"));
-        QCOMPARE(home.windowStyle, 1);
+        QCOMPARE(int(home.windowsStyle), 1);
     }
 
     void helpFileFromTheCurrentDirectory() {
@@ -180,23 +183,23 @@ private slots:
     void switchAndBack() {
         clickKeys(window(), {"Pic9", "Picc"});
         window().setLeft(3000);
-        const qint64 normal = window().pictureBox("Picjj").picture().cacheKey();
-        press(window(), "Picjj");
-        QVERIFY(window().pictureBox("Picjj").picture().cacheKey() != normal);
+        const Picture normal = window().pictureBox(Picjj).picture();
+        press(window(), Picjj);
+        QVERIFY(!(window().pictureBox(Picjj).picture() == normal));
         release(window(), "Picjj");
         QVERIFY(!window().isLoaded());
         jjjm& simple = program->simple();
-        QVERIFY(QTest::qWaitForWindowExposed(simple.widget()));
-        QCOMPARE(simple.widget()->pos(), QPoint(72, 4));
+        QVERIFY(QTest::qWaitForWindowExposed(nativeWidget(simple)));
+        QCOMPARE(nativeWidget(simple)->pos(), QPoint(72, 4));
         QCOMPARE(display(simple), QString());
         QCoreApplication::processEvents();
         QCOMPARE(outside.take(), QStringList{});  // the program did not end in between
 
         type(simple, "m");
         QVERIFY(!simple.isLoaded());
-        QVERIFY(QTest::qWaitForWindowExposed(window().widget()));
-        QCOMPARE(window().widget()->pos(), QPoint(750, 229));
-        QCOMPARE(window().pictureBox("Picjj").picture().cacheKey(), normal);
+        QVERIFY(QTest::qWaitForWindowExposed(nativeWidget(window())));
+        QCOMPARE(nativeWidget(window())->pos(), QPoint(750, 229));
+        QVERIFY(window().pictureBox(Picjj).picture() == normal);
         type(window(), "0\r");  // the pending "/" was forgotten
         QCOMPARE(outside.take(),
                  QStringList{"Zolt计算器: ZOLT计算器提示您：请输入数据并选择运算法则后再按等号！"});

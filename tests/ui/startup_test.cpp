@@ -4,6 +4,8 @@
 
 using namespace zolt;
 using namespace zolt::testing;
+using namespace zolt::controls::frmmain;
+using namespace zolt::controls::jjjm;
 
 class StartupTest : public QObject, ProgramFixture {
     Q_OBJECT
@@ -15,22 +17,22 @@ private slots:
     void splashHandsOverToTheStandardWindow() {
         program->start();
         Frmhead& splash = program->head();
-        QVERIFY(QTest::qWaitForWindowExposed(splash.widget()));
-        QCOMPARE(splash.widget()->geometry(), QRect(221, 259, 579, 238));
-        QCOMPARE(splash.timer("Timer1").interval(), 1500);
+        QVERIFY(QTest::qWaitForWindowExposed(nativeWidget(splash)));
+        QCOMPARE(nativeWidget(splash)->geometry(), QRect(221, 259, 579, 238));
+        QCOMPARE(splash.timer(controls::frmhead::Timer1).interval(), 1500);
 
         // Clicks and keys on the splash do nothing and do not shorten it.
-        QTest::mouseClick(splash.widget(), Qt::LeftButton, {}, QPoint(300, 100));
-        QTest::keyClick(splash.widget(), Qt::Key_Return);
+        QTest::mouseClick(nativeWidget(splash), Qt::LeftButton, {}, QPoint(300, 100));
+        QTest::keyClick(nativeWidget(splash), Qt::Key_Return);
         QVERIFY(splash.isLoaded());
         QVERIFY(!program->main().isLoaded());
 
-        splash.timer("Timer1").fire();
+        splash.timer(controls::frmhead::Timer1).fire();
         QVERIFY(!splash.isLoaded());
         Frmmain& main = program->main();
-        QVERIFY(QTest::qWaitForWindowExposed(main.widget()));
-        QCOMPARE(main.widget()->geometry(), QRect(750, 229, 182, 335));
-        QVERIFY(main.textBox("sr").hasFocus());
+        QVERIFY(QTest::qWaitForWindowExposed(nativeWidget(main)));
+        QCOMPARE(nativeWidget(main)->geometry(), QRect(750, 229, 182, 335));
+        QVERIFY(main.textBox(sr).hasFocus());
         QCoreApplication::processEvents();
         QCOMPARE(outside.take(), QStringList{});
     }
@@ -44,7 +46,7 @@ private slots:
     // With every window unloaded the program ends, once the handler that unloaded the last one returns.
     void endsWhenTheLastWindowGoes() {
         program->start();
-        program->head().timer("Timer1").fire();
+        program->head().timer(controls::frmhead::Timer1).fire();
         program->main().unload();
         QCOMPARE(outside.take(), QStringList{});
         QCoreApplication::processEvents();

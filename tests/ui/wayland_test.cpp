@@ -6,6 +6,8 @@
 
 using namespace zolt;
 using namespace zolt::testing;
+using namespace zolt::controls::frmmain;
+using namespace zolt::controls::jjjm;
 
 class WaylandTest : public QObject, ProgramFixture {
     Q_OBJECT
@@ -17,16 +19,16 @@ private slots:
 
     void windowsOpenAndKeysWork() {
         program->start();
-        QVERIFY(QTest::qWaitForWindowExposed(program->head().widget()));
-        program->head().timer("Timer1").fire();
+        QVERIFY(QTest::qWaitForWindowExposed(nativeWidget(program->head())));
+        program->head().timer(controls::frmhead::Timer1).fire();
         Frmmain& main = program->main();
-        QVERIFY(QTest::qWaitForWindowExposed(main.widget()));
+        QVERIFY(QTest::qWaitForWindowExposed(nativeWidget(main)));
         clickKeys(main, {"Pic1", "Pic2", "Picjs", "Pic3", "Picdy"});
         QCOMPARE(display(main), QString(" 15"));
         type(main, "\b9p");
         QCOMPARE(display(main), QString("81"));
         type(main, "m");
-        QVERIFY(QTest::qWaitForWindowExposed(program->simple().widget()));
+        QVERIFY(QTest::qWaitForWindowExposed(nativeWidget(program->simple())));
         type(program->simple(), "\b16k");
         QCOMPARE(display(program->simple()), QString(" 4"));
     }
@@ -35,7 +37,7 @@ private slots:
         Frmmain& main = program->main();
         QVERIFY(showAndWait(main));
         const float left = main.left(), top = main.top();
-        QWidget* w = main.widget();
+        QWidget* w = nativeWidget(main);
         const QPoint grab(90, 310);  // the panel below the keys
         QTest::mouseMove(w, grab);
         QTest::mousePress(w, Qt::LeftButton, {}, grab);

@@ -8,13 +8,12 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <typeinfo>
 
-#include "platform/accessibility.h"
-#include "platform/pictures.h"
 #include "platform/ports.h"
+#include "platform/qt/accessibility.h"
+#include "platform/qt/pictures.h"
+#include "platform/qt/widgets.h"
 #include "platform/twips.h"
-#include "platform/widgets.h"
 
 namespace zolt {
 
@@ -36,12 +35,12 @@ void checkLastWindowLater() {
 }  // namespace
 
 FormWidget::FormWidget(Form& form) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), form_(&form) {
-    setObjectName(form.name());
-    setFocusPolicy(Qt::NoFocus);
     const FormLayout& layout = form.layout();
-    if (layout.backColor != nullptr) {
+    setObjectName(QString::fromUtf8(layout.name));
+    setFocusPolicy(Qt::NoFocus);
+    if (const auto color = layout.backColor) {
         QPalette palette = this->palette();
-        palette.setColor(QPalette::Window, QColor::fromString(QLatin1StringView(layout.backColor)));
+        palette.setColor(QPalette::Window, QColor(color->red, color->green, color->blue));
         setPalette(palette);
     }
 }
@@ -69,6 +68,14 @@ void FormWidget::closeEvent(QCloseEvent* event) {
     if (form_ != nullptr) form_->unload();
 }
 
+namespace {
+
+[[noreturn]] void missing(const Form& form, const char* kind, std::string_view name) {
+    qFatal("%s has no %s named %.*s", form.layout().name, kind, int(name.size()), name.data());
+}
+
+}  // namespace
+
 Form::Form(const FormLayout& layout) : layout_(layout) {
     for (const ControlLayout& control : layout.controls) {
         switch (control.kind) {
@@ -80,12 +87,17 @@ Form::Form(const FormLayout& layout) : layout_(layout) {
             case ControlKind::Timer: timers_.push_back(std::make_unique<Timer>(control)); break;
         }
     }
+    for (PictureBox* key : pictureBoxes()) {
+        const char* face = key->layout().pressedFace;
+        if (face == nullptr) continue;
+        key->pressedFace_ = dynamic_cast<PictureBox*>(find(face));
+        if (key->pressedFace_ == nullptr) missing(*this, "picture box", face);
+    }
 }
 
 Form::~Form() {
     if (widget_ == nullptr) return;
-    for (auto& control : controls_) control->detach();
-    for (auto& timer : timers_) timer->detach();
+    for (auto& control : controls_) control->native_->detach();
     --loadedForms;
     delete widget_;
 }
@@ -94,8 +106,8 @@ int Form::loadedCount() {
     return loadedForms;
 }
 
-QWidget* Form::widget() const {
-    return widget_;
+QWidget* NativeAccess::widget(const Form& form) {
+    return form.widget_;
 }
 
 void Form::load() {
@@ -107,25 +119,27 @@ void Form::load() {
     width_ = static_cast<float>(layout_.width);
     height_ = static_cast<float>(layout_.height);
     currentX_ = currentY_ = 0;
-    caption_ = QString::fromUtf8(layout_.caption);
-    picture_ = resourcePicture(layout_.picture);
-    icon_ = resourceIcon(layout_.icon);
 
     auto* widget = new FormWidget(*this);
-    widget->setWindowTitle(caption_);
-    widget->setWindowIcon(icon_);
-    widget->setPicture(picture_);
+    widget->setWindowTitle(QString::fromUtf8(layout_.caption));
+    widget->setWindowIcon(resourceIcon(layout_.icon));
+    widget->setPicture(PictureData::pixmapOf(Picture::fromResource(layout_.picture)));
     new MouseRouter(widget, this, *this, false);
     describeWindow(*widget);
     widget_ = widget;
     place();
     for (auto& control : controls_) {
-        control->attach(widget);
-        describeControl(*control->widget(), control->layout(), layout_);
+        control->reset();
+        control->native_ = std::make_unique<NativeControl>(*control, widget);
     }
-    for (auto& timer : timers_) timer->attach(widget);
+    for (auto& timer : timers_) {
+        timer->interval_ = timer->layout_.interval;
+        // Owned by the window's widget: it goes when the window is unloaded.
+        timer->timer_ = new NativeTimer(*timer, widget);
+        timer->restart();
+    }
     ++loadedForms;
-    if (onLoad) onLoad();
+    onLoad();
 }
 
 void Form::show() {
@@ -151,8 +165,14 @@ void Form::unload() {
     requested_.clear();
     systemMoving_ = false;
     widget->detach();
-    for (auto& control : controls_) control->detach();
-    for (auto& timer : timers_) timer->detach();
+    for (auto& control : controls_) {
+        control->native_->detach();
+        control->native_.reset();
+    }
+    for (auto& timer : timers_) {
+        timer->timer_->stop();
+        timer->timer_ = nullptr;
+    }
     if (auto* router = widget->findChild<MouseRouter*>(QString(), Qt::FindDirectChildrenOnly))
         router->detach();
     widget->hide();
@@ -250,21 +270,6 @@ void Form::setHeight(float twips) {
     if (widget_ != nullptr) widget_->resize(pixelsFromTwips(width_), pixelsFromTwips(height_));
 }
 
-void Form::setCaption(const QString& caption) {
-    caption_ = caption;
-    if (widget_ != nullptr) widget_->setWindowTitle(caption_);
-}
-
-void Form::setPicture(const QPixmap& picture) {
-    picture_ = picture;
-    if (widget_ != nullptr) widget_->setPicture(picture_);
-}
-
-void Form::setIcon(const QIcon& icon) {
-    icon_ = icon;
-    if (widget_ != nullptr) widget_->setWindowIcon(icon_);
-}
-
 Control* Form::find(std::string_view name) const {
     for (const auto& control : controls_) {
         if (name == control->layout().name) return control.get();
@@ -275,30 +280,36 @@ Control* Form::find(std::string_view name) const {
 namespace {
 
 template <typename T>
-T& found(T* control, const Form& form, std::string_view name) {
-    if (control == nullptr) {
-        qFatal("%s has no %s named %.*s", qPrintable(form.name()), typeid(T).name(), int(name.size()),
-               name.data());
-    }
-    return *control;
+T& found(Control* control, const Form& form, const char* kind, std::string_view name) {
+    auto* typed = dynamic_cast<T*>(control);
+    if (typed == nullptr) missing(form, kind, name);
+    return *typed;
 }
 
 }  // namespace
 
-PictureBox& Form::pictureBox(std::string_view name) const {
-    return found(dynamic_cast<PictureBox*>(find(name)), *this, name);
+PictureBox& Form::pictureBox(PictureName name) const {
+    return found<PictureBox>(find(name.text), *this, "picture box", name.text);
 }
-Label& Form::label(std::string_view name) const {
-    return found(dynamic_cast<Label*>(find(name)), *this, name);
+Label& Form::label(LabelName name) const {
+    return found<Label>(find(name.text), *this, "label", name.text);
 }
-TextBox& Form::textBox(std::string_view name) const {
-    return found(dynamic_cast<TextBox*>(find(name)), *this, name);
+TextBox& Form::textBox(TextBoxName name) const {
+    return found<TextBox>(find(name.text), *this, "text box", name.text);
 }
-Timer& Form::timer(std::string_view name) const {
+Timer& Form::timer(TimerName name) const {
     for (const auto& timer : timers_) {
-        if (name == timer->layout_.name) return *timer;
+        if (timer->name() == name.text) return *timer;
     }
-    return found<Timer>(nullptr, *this, name);
+    missing(*this, "timer", name.text);
+}
+
+std::vector<PictureBox*> Form::pictureBoxes() const {
+    std::vector<PictureBox*> boxes;
+    for (const auto& control : controls_) {
+        if (auto* box = dynamic_cast<PictureBox*>(control.get())) boxes.push_back(box);
+    }
+    return boxes;
 }
 
 }  // namespace zolt

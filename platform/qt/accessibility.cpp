@@ -1,7 +1,8 @@
-#include "platform/accessibility.h"
+#include "platform/qt/accessibility.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
@@ -66,6 +67,67 @@ private:
     bool hidden_;
 };
 
+// The display: its text is read like any field's, but it is read-only and not editable, and it takes no
+// text from an assistive technology; only the calculator writes to it.
+class DisplayInterface final : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit DisplayInterface(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.editable = false;
+        state.selectableText = true;
+        return state;
+    }
+
+    QString text(QAccessible::Text type) const override {
+        if (type == QAccessible::Value) return edit()->text();
+        return QAccessibleWidget::text(type);
+    }
+    void setText(QAccessible::Text type, const QString& text) override {
+        if (type != QAccessible::Value) QAccessibleWidget::setText(type, text);
+    }
+
+    // Reading, selecting and moving the cursor; nothing that changes the text.
+    void selection(int index, int* start, int* end) const override {
+        *start = *end = 0;
+        if (index == 0 && edit()->hasSelectedText()) {
+            *start = edit()->selectionStart();
+            *end = *start + edit()->selectedText().size();
+        }
+    }
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override {
+        if (index == 0) edit()->deselect();
+    }
+    void setSelection(int index, int start, int end) override {
+        if (index == 0) edit()->setSelection(start, end - start);
+    }
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+    QString text(int start, int end) const override { return edit()->text().mid(start, end - start); }
+    int characterCount() const override { return int(edit()->text().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint& point) const override {
+        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = *end = offset;
+        return {};
+    }
+
+private:
+    QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
+};
+
 QAccessible::Role qtRole(int role) {
     switch (role) {
         case int(AccessibleRole::Button): return QAccessible::Button;
@@ -80,6 +142,10 @@ QAccessibleInterface* controlInterface(const QString&, QObject* object) {
     if (!object->isWidgetType()) return nullptr;
     const QVariant role = object->property(kRoleProperty);
     if (!role.isValid()) return nullptr;
+    if (role.toInt() == int(AccessibleRole::Display)) {
+        auto* edit = qobject_cast<QLineEdit*>(object);
+        return edit != nullptr ? new DisplayInterface(edit) : nullptr;
+    }
     return new ControlInterface(static_cast<QWidget*>(object), qtRole(role.toInt()), role.toInt() == kHidden);
 }
 
@@ -93,7 +159,8 @@ void setRole(QWidget& widget, int role) {
     (void)installed;
     widget.setProperty(kRoleProperty, role);
     QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&widget);
-    if (made != nullptr && dynamic_cast<ControlInterface*>(made) == nullptr)
+    if (made != nullptr && dynamic_cast<ControlInterface*>(made) == nullptr &&
+        dynamic_cast<DisplayInterface*>(made) == nullptr)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
@@ -115,9 +182,9 @@ void describeControl(QWidget& widget, const ControlLayout& control, const FormLa
     switch (row->role) {
         case AccessibleRole::Button:
         case AccessibleRole::Link:
-        case AccessibleRole::Graphic: setRole(widget, int(row->role)); break;
-        case AccessibleRole::Text:
-        case AccessibleRole::Display: break;  // Qt's own interfaces of labels and line edits fit
+        case AccessibleRole::Graphic:
+        case AccessibleRole::Display: setRole(widget, int(row->role)); break;
+        case AccessibleRole::Text: break;  // Qt's own interface of labels fits
     }
     widget.setAccessibleName(QString::fromUtf8(row->name != nullptr ? row->name : control.text));
 }

@@ -3,15 +3,16 @@
 
 #include <QLineEdit>
 #include <QPixmap>
-#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
+#include "platform/controls.h"
+#include "platform/form.h"
 #include "platform/mouse.h"
+#include "platform/picture.h"
+#include "platform/timer.h"
 
 namespace zolt {
-
-class Form;
-class TextBox;
 
 // Turns Qt's mouse events on one widget into the handlers of its window or control: positions in twips
 // computed when the event is handled, a double click taken as a press, Click after a release over the
@@ -35,6 +36,47 @@ private:
     const Form& form_;
     bool passOn_;
     int down_ = 0;  // buttons pressed on this widget and not yet released
+};
+
+// A control's on-screen part while its window is loaded.
+class NativeControl {
+public:
+    // Builds the control's widget on the window, from the control's run-time state.
+    NativeControl(Control& control, QWidget* window);
+    // The window is unloading: late events of the widget reach no handler. The widget itself goes with
+    // the window's widget.
+    void detach();
+
+    QWidget* widget() const { return widget_; }
+
+private:
+    Control& control_;
+    QWidget* widget_;
+    MouseRouter* router_;
+};
+
+class NativeTimer final : public QTimer {
+public:
+    NativeTimer(Timer& timer, QWidget* window);
+};
+
+// The picture behind a Picture handle.
+class PictureData {
+public:
+    explicit PictureData(QPixmap pixmap) : pixmap_(std::move(pixmap)) {}
+    static Picture share(std::shared_ptr<const PictureData> data) { return Picture(std::move(data)); }
+    static const QPixmap& pixmapOf(const Picture& picture);
+
+private:
+    QPixmap pixmap_;
+};
+
+// The widgets of windows and controls, for the layer's own units and for tests of it.
+class NativeAccess {
+public:
+    static QWidget* widget(const Form& form);
+    static QWidget* widget(const Control& control);
+    static QTimer* timer(const Timer& timer) { return timer.timer_; }
 };
 
 class FormWidget final : public QWidget {
@@ -66,11 +108,14 @@ private:
     QPixmap picture_;
 };
 
+// The display field: shows the text its box is given, selects and copies, and takes nothing in.
 class DisplayEdit final : public QLineEdit {
 public:
     DisplayEdit(TextBox& box, QWidget* parent);
     void detach() { box_ = nullptr; }
     void setRouter(MouseRouter* router) { router_ = router; }
+    // The only way the field's text changes.
+    void show(const QString& text);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -89,6 +134,7 @@ private:
 
     TextBox* box_;
     MouseRouter* router_ = nullptr;  // a child of this widget
+    QString shown_;                  // what the box gave it
 };
 
 }  // namespace zolt

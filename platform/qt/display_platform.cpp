@@ -1,4 +1,4 @@
-#include "platform/display_platform.h"
+#include "platform/qt/display_platform.h"
 
 #include <QByteArray>
 #include <QGuiApplication>

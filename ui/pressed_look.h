@@ -1,4 +1,5 @@
 #pragma once
+// How keys and labels look while pressed.
 
 #include "platform/controls.h"
 
@@ -10,6 +11,12 @@ inline void exchangePictures(PictureBox& key, PictureBox& twin, PictureBox& hold
     holder.setPicture(key.picture());
     key.setPicture(twin.picture());
     twin.setPicture(holder.picture());
+}
+
+// The label takes one text colour while pressed and another on release.
+inline void colourWhilePressed(Label& label, Color pressed, Color resting) {
+    label.onMouseDown += [&label, pressed](const MouseArgs&) { label.setForeColor(pressed); };
+    label.onMouseUp += [&label, resting](const MouseArgs&) { label.setForeColor(resting); };
 }
 
 }  // namespace zolt

@@ -3,7 +3,7 @@
 
 #include "platform/form.h"
 #include "platform/twips.h"
-#include "platform/widgets.h"
+#include "platform/qt/widgets.h"
 
 namespace zolt {
 
@@ -45,7 +45,7 @@ void MouseRouter::endPressForMenu(const QContextMenuEvent& event) {
     const MouseArgs args{down_, shiftOf(event.modifiers()), twipsFromPixels(local.x()),
                          twipsFromPixels(local.y())};
     down_ = 0;
-    if (target_->onMouseUp) target_->onMouseUp(args);
+    target_->onMouseUp(args);
 }
 
 bool MouseRouter::eventFilter(QObject* watched, QEvent* event) {
@@ -67,19 +67,19 @@ bool MouseRouter::eventFilter(QObject* watched, QEvent* event) {
             const int button = buttonsOf(mouse.button());
             if (type == QEvent::MouseButtonDblClick && (down_ & button) != 0) break;
             down_ |= button;
-            if (target->onMouseDown) target->onMouseDown(argsFor(mouse, false));
+            target->onMouseDown(argsFor(mouse, false));
             break;
         }
         case QEvent::MouseMove:
-            if (target->onMouseMove) target->onMouseMove(argsFor(mouse, true));
+            target->onMouseMove(argsFor(mouse, true));
             break;
         default: {
             const MouseArgs args = argsFor(mouse, false);
             const bool over = QRectF(widget_->rect()).contains(QPointF(args.x, args.y) / kTwipsPerPixel);
             const bool click = (down_ & kLeftButton) != 0 && over && mouse.button() == Qt::LeftButton;
             down_ &= ~buttonsOf(mouse.button());
-            if (target->onMouseUp) target->onMouseUp(args);
-            if (click && target_ != nullptr && target->onClick) target->onClick();
+            target->onMouseUp(args);
+            if (click && target_ != nullptr) target->onClick();
             break;
         }
     }

@@ -1,0 +1,50 @@
+#pragma once
+// The program's run: the toolkit's application object, set up with the program's own fonts, pictures and
+// icon, as the program names them.
+
+#include <memory>
+#include <span>
+
+namespace zolt {
+
+// A font the program carries as a resource, registered under its own family name and put in the place of
+// the family the layouts ask for, so that the text looks the same on every machine.
+struct BundledFont {
+    const char* resource;
+    const char* family;
+    const char* standsFor;
+};
+
+struct Resources {
+    std::span<const BundledFont> fonts;
+    const char* defaultFamily;  // the application's default font
+    double defaultPoints;
+    // Pictures under the first folder are drawn from the second, at twice the size, on screens of more than
+    // one device pixel to the logical pixel.
+    const char* pictures;
+    const char* sharpPictures;
+    const char* icon;  // resource path of the program's icon
+};
+
+// Registers the fonts once (later calls do nothing), makes the default font the application's and takes
+// the picture folders and the icon. Needs the application object. False when a font could not be
+// registered; its text then falls back to the system's fonts.
+bool installResources(const Resources& resources);
+
+class Application {
+public:
+    // Settles the program's environment, then makes the application object and installs the resources.
+    // `id` is the name the desktop knows the program by.
+    Application(int& argc, char** argv, const char* id, const Resources& resources);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Runs until the last window is unloaded; the program's exit status.
+    int run();
+
+private:
+    std::unique_ptr<class NativeApplication> native_;
+};
+
+}  // namespace zolt

@@ -1,0 +1,29 @@
+#pragma once
+// A decoded picture. Copies share it: assigning a picture to a box refers to the same picture, nothing is
+// copied or decoded again.
+
+#include <memory>
+#include <utility>
+
+namespace zolt {
+
+class PictureData;
+
+class Picture {
+public:
+    Picture() = default;  // no picture
+
+    // The picture of a resource path, decoded on first use; later calls share it. No picture for null.
+    static Picture fromResource(const char* path);
+
+    bool isNull() const { return data_ == nullptr; }
+    // The same picture, not merely an equal one.
+    bool operator==(const Picture&) const = default;
+
+private:
+    friend class PictureData;
+    explicit Picture(std::shared_ptr<const PictureData> data) : data_(std::move(data)) {}
+    std::shared_ptr<const PictureData> data_;
+};
+
+}  // namespace zolt

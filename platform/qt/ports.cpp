@@ -1,0 +1,155 @@
+#include "platform/ports.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+
+#include "platform/qt/display_platform.h"
+
+namespace zolt {
+
+namespace {
+
+QString textOf(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A box with the text, the title, one OK button and no icon.
+class QtMessageBox final : public MessageBoxPort {
+public:
+    void showMessage(std::string_view text, std::string_view title) override {
+        QMessageBox box;
+        box.setIcon(QMessageBox::NoIcon);
+        box.setWindowTitle(textOf(title));
+        box.setTextFormat(Qt::PlainText);
+        box.setText(textOf(text));
+        box.setStandardButtons(QMessageBox::Ok);
+        // Some styles decorate the button; the box has no icon.
+        box.button(QMessageBox::Ok)->setIcon(QIcon());
+        box.exec();
+    }
+};
+
+// Started programs get the environment as the calculator received it, without its own settings.
+bool startDetached(const QString& program, const QStringList& arguments) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const ReceivedVariable& variable : receivedEnvironment()) {
+        const QString name = QString::fromStdString(variable.name);
+        if (variable.value)
+            environment.insert(name, QString::fromStdString(*variable.value));
+        else
+            environment.remove(name);
+    }
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setProcessEnvironment(environment);
+    return process.startDetached();
+}
+
+QString findProgram(const QString& name) {
+    const QFileInfo file(name);
+    if (file.isAbsolute() || name.contains(u'/'))
+        return file.isFile() && file.isExecutable() ? name : QString();
+    return QStandardPaths::findExecutable(name);
+}
+
+// Runs the program directly, never through a shell. A blank inside an unquoted program path is taken as
+// part of the path when the shorter name does not exist ("C:\Program Files\..."). Window styles have no
+// counterpart here and are not applied.
+class QtProgramStart final : public ProgramStartPort {
+public:
+    bool startProgram(std::string_view commandLine, WindowStyle) override {
+        const QString line = textOf(commandLine).trimmed();
+        if (line.isEmpty()) return false;
+        QString program;
+        QString rest;
+        if (line.startsWith(u'"')) {
+            const qsizetype end = line.indexOf(u'"', 1);
+            if (end < 0) return false;
+            program = findProgram(line.mid(1, end - 1));
+            rest = line.mid(end + 1);
+        } else {
+            // The program is the shortest run of words up to a blank that names an existing program, so
+            // that an unquoted path with blanks in it is still found.
+            qsizetype blank = -1;
+            do {
+                blank = line.indexOf(u' ', blank + 1);
+                program = findProgram(blank < 0 ? line : line.left(blank));
+                rest = blank < 0 ? QString() : line.mid(blank + 1);
+            } while (program.isEmpty() && blank >= 0);
+        }
+        if (program.isEmpty()) return false;
+        return startDetached(program, QProcess::splitCommand(rest));
+    }
+
+    bool openTarget(std::string_view target) override {
+        const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+        return !opener.isEmpty() && startDetached(opener, {textOf(target)});
+    }
+};
+
+QtMessageBox qtMessageBox;
+QtProgramStart qtProgramStart;
+
+SystemPorts& current() {
+    static SystemPorts ports{
+        &qtMessageBox,
+        &qtProgramStart,
+        [] {
+            std::fflush(nullptr);
+            std::_Exit(EXIT_SUCCESS);
+        },
+        [] { QCoreApplication::quit(); },
+    };
+    return ports;
+}
+
+}  // namespace
+
+SystemPorts& systemPorts() {
+    return current();
+}
+
+ScopedSystemPorts::ScopedSystemPorts(SystemPorts ports) : saved_(current()) {
+    current() = std::move(ports);
+}
+ScopedSystemPorts::~ScopedSystemPorts() {
+    current() = std::move(saved_);
+}
+
+void showMessage(std::string_view text, std::string_view title) {
+    current().messageBox->showMessage(text, title);
+}
+bool startProgram(std::string_view commandLine, WindowStyle style) {
+    return current().programStart->startProgram(commandLine, style);
+}
+bool openTarget(std::string_view target) {
+    return current().programStart->openTarget(target);
+}
+void endProgram() {
+    current().endNow();
+}
+
+std::optional<std::string> openLink(const LinkTarget& link) {
+#ifdef Q_OS_WIN
+    if (startProgram(link.windowsCommandLine, link.windowsStyle)) return std::nullopt;
+    return std::string(link.windowsCommandLine);
+#else
+    const std::string target = link.isFile ? QDir::current().absoluteFilePath(textOf(link.target)).toStdString()
+                                           : std::string(link.target);
+    const bool found = !link.isFile || QFileInfo::exists(QString::fromStdString(target));
+    if (found && openTarget(target)) return std::nullopt;
+    return target;
+#endif
+}
+
+}  // namespace zolt
