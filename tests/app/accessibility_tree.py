@@ -3,7 +3,8 @@
 
 Waits for the application, its standard window "竞赛版", the key "7" and the display field "计算结果";
 works 7 + 3 = through the keys' press actions, hears each change of the display announced and reads the
-result; then presses the exit key. Prints the window's tree. Exits 1 with a message on any failure.
+result; tries to write to the display, which is read-only and not editable, and sees the display and the
+calculation still agree; then presses the exit key. Prints the window's tree. Exits 1 with a message on any failure.
 Usage: accessibility_tree.py PID
 """
 
@@ -108,6 +109,33 @@ def main():
     wait_for("the result announced", lambda: " 10" in announced or None, seconds=5)
     print("pressed 7 加 3 等于 through their actions: the display reads %r; announced %r"
           % (text.getText(0, -1), announced))
+
+    # Only the calculator writes to its display: an assistive technology's writes are refused.
+    if display.getState().contains(pyatspi.STATE_EDITABLE):
+        fail("the display field says it is editable")
+    try:
+        editable = display.queryEditableText()
+    except NotImplementedError:
+        editable = None
+    refused = 0
+    for _ in range(40):
+        try:
+            if editable is None or not editable.insertText(text.characterCount, "1", 1):
+                refused += 1
+        except GLib.Error:
+            refused += 1
+    try:
+        if editable is not None and editable.setTextContents("5"):
+            fail("the display took a text written to it")
+    except GLib.Error:
+        pass
+    if text.getText(0, -1) != " 10":
+        fail("a write changed the display to %r" % text.getText(0, -1))
+    for key, shown in (("加", ""), ("2", "2"), ("等于", " 12")):
+        press(descendant(standard, pyatspi.ROLE_PUSH_BUTTON, key))
+        wait_for("%r on the display" % shown, lambda: text.getText(0, -1) == shown or None, seconds=5)
+    print("40 writes to the display refused (%d answered no); 加 2 等于 then gives %r"
+          % (refused, text.getText(0, -1)))
     try:
         press(descendant(standard, pyatspi.ROLE_PUSH_BUTTON, "退出程序"))
     except GLib.Error:

@@ -137,6 +137,7 @@ private slots:
         QAccessibleInterface* field = QAccessible::queryAccessibleInterface(nativeWidget(form.textBox(sr)));
         QCOMPARE(field->role(), QAccessible::EditableText);
         QVERIFY(field->state().readOnly);
+        QVERIFY(!field->state().editable);
         QVERIFY(field->state().focused);
         QCOMPARE(field->text(QAccessible::Name), QStringLiteral("计算结果"));
         QCOMPARE(field->text(QAccessible::Description), toolTip);
@@ -144,6 +145,13 @@ private slots:
         QVERIFY(field->textInterface() != nullptr);
         QCOMPARE(field->textInterface()->text(0, field->textInterface()->characterCount()),
                  QStringLiteral(" 15"));
+
+        // An assistive technology cannot write to it: the display and the calculation stay one.
+        QVERIFY(field->editableTextInterface() == nullptr);
+        field->setText(QAccessible::Value, QStringLiteral("5"));
+        QCOMPARE(display(form), QStringLiteral(" 15"));
+        type(form, "+2\r");
+        QCOMPARE(display(form), QStringLiteral(" 17"));
     }
 
     // A screen reader's press works a key as a click does, on picture keys and on labels.
