@@ -15,22 +15,6 @@ TEST_P(Keyboard, TypedKeysActLikeTheirKeys) {
     expectRow(GetParam());
 }
 
-constexpr auto kSimple = WindowKind::Simple;
-
-INSTANTIATE_TEST_SUITE_P(
-    SimpleWindow, Keyboard,
-    testing::Values(KeyRow{"zero_gives_way_to_a_digit", "07", "7", {}, kSimple},
-                    KeyRow{"point_then_digit", ".5", "0.5", {}, kSimple},
-                    KeyRow{"second_point_ignored", ".5.", "0.5", {}, kSimple},
-                    KeyRow{"space_on_empty_display", " ", "", {}, kSimple},
-                    KeyRow{"space_on_zero", "0 ", "0", {}, kSimple},
-                    KeyRow{"space_negates", "5 ", "-5", {}, kSimple},
-                    KeyRow{"space_twice", "5  ", " 5", {}, kSimple},
-                    KeyRow{"backspace_clears_everything", "0.5\b.", "0.", {}, kSimple},
-                    KeyRow{"equals_and_operators", "12+3\r", " 15", {}, kSimple},
-                    KeyRow{"root_of_a_negative", "4 k", "-4", {{M::NegativeRoot, "-4"}}, kSimple}),
-    rowName);
-
 INSTANTIATE_TEST_SUITE_P(Ignored, Keyboard,
                          testing::Values(KeyRow{"equals_sign_does_not_compute", "2+3=", "3"},
                                          KeyRow{"escape", "12\x1b", "12"},

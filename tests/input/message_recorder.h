@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,13 +54,14 @@ struct TypedWindow {
 
 namespace zolt::testing_support {
 
-// One row of a key table test: the keys typed on a fresh window, the display and the messages they leave.
+// One row of a key table test: the keys typed on a fresh window, the display and the messages they leave;
+// on both windows unless the row names one (where the display's width matters).
 struct KeyRow {
     const char* name;
     std::string keys;
     std::string display;
     std::vector<MessageRecorder::Shown> messages = {};
-    WindowKind kind = WindowKind::Standard;
+    std::optional<WindowKind> kind = std::nullopt;
 };
 
 inline void PrintTo(const KeyRow& row, std::ostream* out) {
@@ -71,11 +73,16 @@ inline std::string rowName(const ::testing::TestParamInfo<KeyRow>& row) {
 }
 
 inline void expectRow(const KeyRow& row) {
-    TypedWindow w(row.kind);
-    w.type(row.keys);
-    EXPECT_EQ(w.text(), row.display) << "keys \"" << row.keys << '"';
-    EXPECT_EQ(w.messages.shown, row.messages) << "keys \"" << row.keys << '"';
-    EXPECT_FALSE(w.text().empty() && w.state().decimalPoint) << "an empty display holds no decimal point";
+    const std::vector<WindowKind> kinds =
+        row.kind ? std::vector{*row.kind} : std::vector{WindowKind::Standard, WindowKind::Simple};
+    for (const WindowKind kind : kinds) {
+        const char* window = kind == WindowKind::Standard ? "standard" : "simple";
+        TypedWindow w(kind);
+        w.type(row.keys);
+        EXPECT_EQ(w.text(), row.display) << window << ", keys \"" << row.keys << '"';
+        EXPECT_EQ(w.messages.shown, row.messages) << window << ", keys \"" << row.keys << '"';
+        EXPECT_FALSE(w.text().empty() && w.state().decimalPoint) << "an empty display holds no decimal point";
+    }
 }
 
 }  // namespace zolt::testing_support

@@ -1,8 +1,8 @@
 // The windows on a screen scaled to 150 % or 200 % (QT_SCALE_FACTOR, set by ctest): every window and
 // control keeps its geometry in logical pixels, the pictures are the ones drawn at twice the size and
-// shown at their logical size, and at 200 % each picture pixel lands on a device pixel of its own.
+// shown at their logical size, and at 200 % each picture pixel lands on a device pixel of its own. The
+// standard and simple windows' own tests run on the same scaled screens (a drag among them).
 
-#include "platform/twips.h"
 #include "tests/ui/program_fixture.h"
 
 using namespace zolt;
@@ -66,25 +66,6 @@ private slots:
             }
         }
         QCOMPARE(differing, 0);
-    }
-
-    // A drag moves the window by the pointer's way in logical pixels, and its twips by 15 to each.
-    void dragKeepsTheGrabbedPoint() {
-        QVERIFY(showAndWait(program->main()));
-        QWidget* w = nativeWidget(program->main());
-        const QPoint start = w->pos();
-        const QPoint grab(90, 310);  // the panel below the keys
-        QTest::mouseMove(w, grab);
-        QTest::mousePress(w, Qt::LeftButton, {}, grab);
-        QCOMPARE(program->main().currentX(), twipsFromPixels(90));
-        QTest::mouseMove(w, grab + QPoint(40, -25));
-        QCOMPARE(w->pos(), start + QPoint(40, -25));
-        QCOMPARE(program->main().left(), twipsFromPixels(start.x() + 40));
-        QCOMPARE(program->main().top(), twipsFromPixels(start.y() - 25));
-        QTest::mouseMove(w, grab + QPoint(-100, 10));
-        QCOMPARE(w->pos(), start + QPoint(-60, -15));
-        QTest::mouseRelease(w, Qt::LeftButton, {}, grab);
-        QCOMPARE(Module1::DragFlag, 0);
     }
 };
 

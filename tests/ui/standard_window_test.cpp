@@ -1,5 +1,6 @@
 // The standard window driven with the mouse and the keyboard, as a user works it.
 
+#include "platform/twips.h"
 #include "tests/ui/program_fixture.h"
 #include "ui/links.h"
 
@@ -100,9 +101,12 @@ private slots:
         QTest::mouseMove(w, grab);
         QTest::mousePress(w, button, {}, grab);
         QCOMPARE(Module1::DragFlag, 1);
+        QCOMPARE(window().currentX(), twipsFromPixels(90));
+        // In logical pixels, and 15 twips to each, on a scaled screen too.
         QTest::mouseMove(w, grab + QPoint(40, -25));
         QCOMPARE(w->pos(), start + QPoint(40, -25));
-        QCOMPARE(window().left(), 15.0f * float(start.x() + 40));
+        QCOMPARE(window().left(), twipsFromPixels(start.x() + 40));
+        QCOMPARE(window().top(), twipsFromPixels(start.y() - 25));
         QTest::mouseMove(w, grab + QPoint(-100, 10));  // from the grabbed point of the moved window
         QCOMPARE(w->pos(), start + QPoint(-60, -15));
         // The pointer now rests over the grabbed point of the moved window.
