@@ -43,7 +43,6 @@ public:
     void square();
 
     const std::string& display() const { return display_; }
-    std::size_t displayWidth() const { return displayWidth_; }
     const CalcState& state() const { return state_; }
 
 private:

@@ -19,11 +19,14 @@ public:
     }
 
     // Runs every handler, also when one of them unloads the window: the others belong to the same event.
+    // Each runs from a copy, so that a handler added meanwhile cannot move the one running.
     void operator()(Args... args) const {
-        for (std::size_t i = 0; i < handlers_.size(); ++i) handlers_[i](args...);
+        const std::size_t count = handlers_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            const Handler handler = handlers_[i];
+            handler(args...);
+        }
     }
-
-    bool empty() const { return handlers_.empty(); }
 
 private:
     std::vector<Handler> handlers_;

@@ -5,9 +5,9 @@
 //
 // A window unit derives from Form and wires its handlers once, in its constructor; they stay through
 // every unload and load. Handlers are added to an event, never replace each other:
-//     Frmmain::Frmmain() : Form(frmmain::layout) {
-//         pictureBox(frmmain::Pic7).onClick += [this] { Pic7_Click(); };
-//         timer(frmmain::Timer1).onTimer += [this] { Timer1_Timer(); };
+//     Frmabout::Frmabout() : Form(frmaboutLayout) {
+//         label(aboutgb).onClick += [this] { aboutgb_Click(); };
+//         timer(Timer1).onTimer += [this] { Timer1_Timer(); };
 //         onLoad += [this] { Form_Load(); };
 //     }
 
@@ -34,7 +34,6 @@ public:
     Form& operator=(const Form&) = delete;
 
     std::string_view name() const { return layout_.name; }
-    std::string_view caption() const { return layout_.caption; }
     const FormLayout& layout() const { return layout_; }
 
     void load();    // nothing when loaded already; runs onLoad last

@@ -48,8 +48,8 @@ struct ControlLayout {
     ControlKind kind = ControlKind::PictureBox;
     int left = 0, top = 0, width = 0, height = 0;  // twips, from the window's client origin; unused by timers
     const char* text = nullptr;                    // a label's caption or a text box's text
-    std::optional<Color> foreColor;                // none: the platform's window text colour
-    std::optional<Color> backColor;                // none: the platform's window background colour
+    std::optional<Color> foreColor = {};           // none: the platform's window text colour
+    std::optional<Color> backColor = {};           // none: the platform's window background colour
     const FontLayout* font = nullptr;              // null: the window's default font
     Border border = Border::None;
     const char* toolTip = nullptr;

@@ -99,7 +99,7 @@ public:
         *start = *end = 0;
         if (index == 0 && edit()->hasSelectedText()) {
             *start = edit()->selectionStart();
-            *end = *start + edit()->selectedText().size();
+            *end = *start + int(edit()->selectedText().size());
         }
     }
     int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }

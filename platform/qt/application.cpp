@@ -48,8 +48,8 @@ Application::Application(int& argc, char** argv, const char* id, const Resources
     useOwnLook();        // no desktop theme plugin the program would not use
     native_ = std::make_unique<NativeApplication>(argc, argv);
     QGuiApplication::setDesktopFileName(QString::fromUtf8(id));
-    // The splash's version label already needs the default font; with the program's own Chinese face, no
-    // search through the system's fonts for Chinese glyphs is needed either.
+    // The first window's text already needs the default font; with the program's own fonts, no search
+    // through the system's fonts for missing glyphs is needed either.
     installResources(resources);
 }
 
