@@ -16,7 +16,7 @@ inline constexpr char kProgramIcon[] = ":/icon/zolt.ico";
 
 inline constexpr BundledFont kBundledFonts[] = {
     {":/fonts/ZoltSong-Regular.otf", kSongFamily, kSongTi},
-    {":/fonts/ZoltDidone-Bold.otf", kDidoneFamily, kBodoniBlack},
+    {":/fonts/ZoltDidone-Black.ttf", kDidoneFamily, kBodoniBlack},
 };
 
 inline constexpr Resources kResources{

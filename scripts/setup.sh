@@ -25,7 +25,8 @@ if [ "${1:-}" = --bench ]; then
 fi
 # Redrawing the art and the font subsets (tools/) needs more; the build uses their committed output.
 if [ "${1:-}" = --tools ]; then
-    packages+=(python3-pil python3-fonttools fonts-dejavu-core fonts-noto-cjk fonts-urw-base35 fonts-gfs-didot)
+    packages+=(python3-pil python3-fonttools fonts-dejavu-core fonts-noto-cjk fonts-urw-base35)
+    command -v npm >/dev/null || packages+=(npm)  # the black Didone comes from the npm registry
 fi
 
 missing=()

@@ -33,7 +33,7 @@ def enlarge(image, factor):
 
 def standard(pressed=("Pic5",)):
     song = ImageFont.truetype(str(FONTS / "ZoltSong-Regular.otf"), 12)
-    digits = ImageFont.truetype(str(FONTS / "ZoltDidone-Bold.otf"), 16)
+    digits = ImageFont.truetype(str(FONTS / "ZoltDidone-Black.ttf"), 16)
     window = picture("Frmmain/Form.jpg")
     d = ImageDraw.Draw(window)
     for r, row in enumerate(GRID):
@@ -57,7 +57,7 @@ def standard(pressed=("Pic5",)):
 
 def simple():
     song = ImageFont.truetype(str(FONTS / "ZoltSong-Regular.otf"), 12)
-    digits = ImageFont.truetype(str(FONTS / "ZoltDidone-Bold.otf"), 12)
+    digits = ImageFont.truetype(str(FONTS / "ZoltDidone-Black.ttf"), 12)
     window = Image.new("RGB", (301, 37), "#404040")
     d = ImageDraw.Draw(window)
     window.paste(picture("jjjm/biaozhun.jpg"), (0, 1))

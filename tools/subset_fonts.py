@@ -1,17 +1,21 @@
 #!/usr/bin/python3
-"""Rebuilds the two fonts built into the calculator, as small subsets of Debian's open fonts.
+"""Rebuilds the two fonts built into the calculator, as small subsets of open fonts.
 
-    /usr/bin/python3 tools/subset_fonts.py        (writes assets/fonts/*.otf)
+    /usr/bin/python3 tools/subset_fonts.py        (writes assets/fonts/ZoltSong-Regular.otf, ZoltDidone-Black.ttf)
 
-Needs the Debian packages python3-fonttools, fonts-noto-cjk and fonts-gfs-didot. The output is committed, so the
-normal build never runs this. Both subsets get family names of their own: the licence asks a modified font not
-to carry the original's reserved names, and an own name cannot clash with a full copy installed on the machine.
+Needs the Debian packages python3-fonttools and fonts-noto-cjk, and npm: the black Didone comes from the npm
+registry's @fontsource/bodoni-moda package, fetched at the version below with `npm pack`. The output is committed,
+so the normal build never runs this. Both subsets get family names of their own: the licence asks a modified font
+not to carry the original's reserved names, and an own name cannot clash with a full copy installed on the machine.
 """
 
 import io
 import pathlib
 import string
+import subprocess
 import sys
+import tarfile
+import tempfile
 
 from fontTools import subset
 from fontTools.ttLib import TTCollection, TTFont
@@ -21,7 +25,10 @@ OUT = ROOT / "assets" / "fonts"
 
 SONG_SOURCE = "/usr/share/fonts/opentype/noto/NotoSerifCJK-Regular.ttc"
 SONG_FACE = "Noto Serif CJK SC"
-DIDONE_SOURCE = "/usr/share/fonts/opentype/didot/GFSDidotBold.otf"
+# A Didone at weight 900, like the black Bodoni the display fields ask for.
+DIDONE_PACKAGE = "@fontsource/bodoni-moda@5.3.0"
+DIDONE_FILE = "package/files/bodoni-moda-latin-900-normal.woff"
+DIDONE_FACE = "Bodoni Moda Black"
 
 # Every text the windows, tooltips and message boxes show. A new caption or message needs its characters here.
 TEXTS = [
@@ -68,6 +75,20 @@ def load_face(path, family):
                 return TTFont(buffer, recalcTimestamp=False)
         sys.exit(f"{family} not found in {path}")
     return TTFont(path, recalcTimestamp=False)
+
+
+def didone_source():
+    """The black Didone from its npm package, as a font file in a temporary folder."""
+    folder = pathlib.Path(tempfile.mkdtemp(prefix="zolt-fonts-"))
+    packed = subprocess.run(["npm", "pack", "--silent", DIDONE_PACKAGE], cwd=folder, check=True,
+                            capture_output=True, text=True).stdout.split()[-1]
+    with tarfile.open(folder / packed) as archive:
+        archive.extract(DIDONE_FILE, folder)
+    font = TTFont(folder / DIDONE_FILE, recalcTimestamp=False)
+    font.flavor = None  # saved as a plain font file, not as a web font
+    path = folder / "didone.ttf"
+    font.save(path)
+    return str(path)
 
 
 def subset_font(font, text):
@@ -131,7 +152,7 @@ def main():
     OUT.mkdir(parents=True, exist_ok=True)
     build(SONG_SOURCE, SONG_FACE, "Zolt Song", "Regular", song_characters(), "ZoltSong-Regular.otf",
           ideographic_line)
-    build(DIDONE_SOURCE, "GFS Didot", "Zolt Didone", "Bold", DISPLAY_TEXT, "ZoltDidone-Bold.otf")
+    build(didone_source(), DIDONE_FACE, "Zolt Didone", "Black", DISPLAY_TEXT, "ZoltDidone-Black.ttf")
 
 
 if __name__ == "__main__":

@@ -176,34 +176,48 @@ private slots:
         }
     }
 
-    // The display fields are drawn in the didone face, captions in the song face; a two-character caption
-    // fits its label, and the song face holds every character the windows show.
+    // The display fields are drawn in the black didone face, captions in the song face; a two-character
+    // caption fits its label, and the song face holds every character the windows show.
     void textInBuiltInFonts_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("weight");
         QTest::newRow("standard display") << "Frmmain"
-                                          << "sr" << kDidoneFamily;
+                                          << "sr" << kDidoneFamily << 900;
         QTest::newRow("simple display") << "jjjm"
-                                        << "sr" << kDidoneFamily;
+                                        << "sr" << kDidoneFamily << 900;
         QTest::newRow("standard link") << "Frmmain"
-                                       << "Labelabout" << kSongFamily;
+                                       << "Labelabout" << kSongFamily << 400;
         QTest::newRow("simple label") << "jjjm"
-                                      << "Labelpf" << kSongFamily;
+                                      << "Labelpf" << kSongFamily << 400;
         QTest::newRow("splash version") << "Frmhead"
-                                        << "Label1" << kSongFamily;
+                                        << "Label1" << kSongFamily << 400;
         QTest::newRow("about close, laid out as 宋体") << "Frmabout"
-                                                       << "aboutgb" << kSongFamily;
+                                                       << "aboutgb" << kSongFamily << 400;
     }
     void textInBuiltInFonts() {
         QFETCH(QString, window);
         QFETCH(QString, control);
         QFETCH(QString, family);
+        QFETCH(int, weight);
         Form form(layoutNamed(window));
         form.load();
         const QWidget* widget = nativeWidget(form)->findChild<QWidget*>(control);
         QVERIFY(widget != nullptr);
         QCOMPARE(QFontInfo(widget->font()).family(), family);
+        QCOMPARE(QFontInfo(widget->font()).weight(), weight);
+    }
+
+    // The widest and tallest texts each display shows fit inside the field, clear of its border.
+    void displayTextsFitTheirFields() {
+        for (const auto& [window, text] : {std::pair{"Frmmain", "-1.2345679E+13"}, std::pair{"jjjm", " 1.4142135623731"}}) {
+            Form form(layoutNamed(window));
+            form.load();
+            const QWidget* field = nativeWidget(form)->findChild<QWidget*>("sr");
+            const QRect ink = field->fontMetrics().tightBoundingRect(QString::fromLatin1(text));
+            QVERIFY2(ink.width() <= field->width() - 4 && ink.height() <= field->height() - 4, window);
+        }
     }
 
     void captionsFitAndHaveGlyphs() {

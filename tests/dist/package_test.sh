@@ -52,7 +52,7 @@ copyright="$work/root/usr/share/doc/zolt/copyright"
 grep -qxF "License: MIT" "$copyright" || fail "the copyright file does not give the program's licence as MIT"
 grep -qF "<project_license>MIT AND OFL-1.1</project_license>" "$work/root/usr/share/metainfo/$app_id.metainfo.xml" ||
     fail "the AppStream metadata does not name the licences MIT AND OFL-1.1"
-for text in "Permission is hereby granted, free of charge" "Reserved Font Name 'Source'" "Reserved Font Name 'GFS Didot'" "SIL OPEN FONT LICENSE Version 1.1" \
+for text in "Permission is hereby granted, free of charge" "Reserved Font Name 'Source'" "The Bodoni Moda Project Authors" "SIL OPEN FONT LICENSE Version 1.1" \
             "OTHER DEALINGS IN THE FONT SOFTWARE."; do
     grep -qF "$text" "$copyright" || fail "the copyright file lacks: $text"
 done
