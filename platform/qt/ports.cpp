@@ -6,7 +6,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QIcon>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -22,6 +24,24 @@ QString textOf(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The box's layout keeps an empty column where an icon would stand; without one, the text takes the whole
+// width, centred, so that it stands in the middle of the box.
+void keepNoRoomForAnIcon(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (grid == nullptr || text == nullptr) return;
+    for (int i = grid->count() - 1; i >= 0; --i) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(i, &row, &column, &rows, &columns);
+        if (column == 0 && grid->itemAt(i)->spacerItem() != nullptr) delete grid->takeAt(i);
+    }
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(grid->indexOf(text), &row, &column, &rows, &columns);
+    grid->removeWidget(text);
+    grid->addWidget(text, row, 0, rows, column + columns);
+    text->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+}
+
 // A box with the text, the title, one OK button and no icon.
 class QtMessageBox final : public MessageBoxPort {
 public:
@@ -34,6 +54,7 @@ public:
         box.setStandardButtons(QMessageBox::Ok);
         // Some styles decorate the button; the box has no icon.
         box.button(QMessageBox::Ok)->setIcon(QIcon());
+        keepNoRoomForAnIcon(box);
         box.exec();
     }
 };

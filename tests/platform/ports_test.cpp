@@ -1,6 +1,7 @@
 // The Qt side of the ports: the message box as the user sees it, and starting an outside program by its
 // command line, directly and without a shell.
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -48,21 +49,34 @@ class PortsTest : public QObject {
 
 private slots:
     // Modal, with the title, the text, no icon and one OK button; the caller goes on once it is closed.
+    // Without an icon the text keeps no room for one: it stands in the middle of the box.
     void messageBoxIsModalWithOneButton() {
         zolt::testing::expectModalBoxes();
         QStringList seen;
+        int buttons = 0, left = -1, right = -1;
+        bool ok = false, noIcon = false;
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box != nullptr);
+            if (box == nullptr) return;
             seen << box->windowTitle() << box->text();
-            QCOMPARE(box->icon(), QMessageBox::NoIcon);
-            QCOMPARE(box->buttons().size(), 1);
-            QCOMPARE(box->standardButton(box->buttons().front()), QMessageBox::Ok);
+            noIcon = box->icon() == QMessageBox::NoIcon;
+            buttons = int(box->buttons().size());
+            ok = box->standardButton(box->buttons().front()) == QMessageBox::Ok;
+            if (const auto* text = box->findChild<QLabel*>("qt_msgbox_label")) {
+                const QRect ink = text->fontMetrics().boundingRect(text->contentsRect(), int(text->alignment()),
+                                                                   text->text());
+                left = text->mapTo(box, ink.topLeft()).x();
+                right = box->width() - 1 - text->mapTo(box, ink.topRight()).x();
+            }
             box->buttons().front()->click();
         });
         systemPorts().messageBox->showMessage("除数不能为零", "Zolt计算器");
         zolt::testing::expectModalBoxes(false);
         QCOMPARE(seen, (QStringList{"Zolt计算器", "除数不能为零"}));
+        QVERIFY(noIcon);
+        QCOMPARE(buttons, 1);
+        QVERIFY(ok);
+        QVERIFY2(left >= 0 && qAbs(left - right) <= 2, qPrintable(QStringLiteral("margins %1 and %2").arg(left).arg(right)));
     }
 
     // What starts reaches the program as its arguments, never through a shell. A blank in an unquoted
