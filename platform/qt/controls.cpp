@@ -41,6 +41,17 @@ void applyFont(QWidget* widget, const FontLayout* font) {
     widget->setFont(qfont);
 }
 
+// A caption of only a few device pixels is drawn without smoothing: the thin strokes of a Song face would
+// otherwise fade into the background and lose the caption's colour. Larger text, on a scaled screen too,
+// stays smooth.
+void crispWhenSmall(QWidget* label) {
+    constexpr qreal kSmallestSmooth = 16;  // device pixels of the font's size
+    if (QFontInfo(label->font()).pixelSize() * label->devicePixelRatioF() >= kSmallestSmooth) return;
+    QFont font = label->font();
+    font.setStyleStrategy(QFont::NoAntialias);
+    label->setFont(font);
+}
+
 // One logical pixel wide on every scale: a pen line would be one device pixel on a scaled screen.
 void drawFlatBorder(QPainter& painter, const QRect& box) {
     const int w = box.width(), h = box.height();
@@ -113,6 +124,7 @@ NativeControl::NativeControl(Control& control, QWidget* window) : control_(contr
                          pixelsFromTwips(layout.width), pixelsFromTwips(layout.height));
     if (layout.toolTip != nullptr) widget_->setToolTip(QString::fromUtf8(layout.toolTip));
     applyFont(widget_, layout.font);
+    if (layout.kind == ControlKind::Label) crispWhenSmall(widget_);
     // The text box selects text with the mouse too.
     const bool isTextBox = layout.kind == ControlKind::TextBox;
     router_ = new MouseRouter(widget_, &control, control.form(), isTextBox);

@@ -220,6 +220,35 @@ private slots:
         }
     }
 
+    // Small captions are drawn crisp: nearly every pixel of their strokes is the laid-out colour, where a
+    // smoothed thin stroke would fade into the background.
+    void smallCaptionsInTheirColour() {
+        Form form(jjjmLayout);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(nativeWidget(form)));
+        const QImage shot = nativeWidget(form)->grab().toImage();
+        const QColor background(jjjmLayout.backColor->red, jjjmLayout.backColor->green, jjjmLayout.backColor->blue);
+        for (const ControlLayout& control : jjjmLayout.controls) {
+            if (control.kind != ControlKind::Label) continue;
+            const QColor laidOut(control.foreColor->red, control.foreColor->green, control.foreColor->blue);
+            const QRect box = nativeWidget(form.label(LabelName{control.name}))->geometry() & shot.rect();
+            if (box.isEmpty()) continue;  // "更多" stands beyond the full-size window
+            int ink = 0, inColour = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    const QColor pixel = shot.pixelColor(x, y);
+                    if (pixel == background) continue;
+                    ++ink;
+                    if (qAbs(pixel.red() - laidOut.red()) <= 16 && qAbs(pixel.green() - laidOut.green()) <= 16 &&
+                        qAbs(pixel.blue() - laidOut.blue()) <= 16)
+                        ++inColour;
+                }
+            }
+            QVERIFY2(ink > 20 && inColour >= ink * 9 / 10,
+                     qPrintable(QStringLiteral("%1: %2 of %3 pixels in colour").arg(control.name).arg(inColour).arg(ink)));
+        }
+    }
+
     void captionsFitAndHaveGlyphs() {
         const QRawFont song = QRawFont::fromFont(QFont(kSongFamily, kDefaultPoints));
         QVERIFY(song.isValid());
