@@ -56,9 +56,12 @@ def font(face, size):  # size in output pixels
 
 
 def save_jpeg(image, relative):
+    """A baseline JPEG with full-resolution colour (no chroma subsampling). Quality 98 keeps the ringing around
+    thin lettering on white within a few levels (at 95 it reached 22, seen as speckles around the splash's
+    outlined title); optimised Huffman tables, still baseline, win back most of the bytes."""
     path = (PICTURES if X == 1 else PICTURES_2X) / relative
     path.parent.mkdir(parents=True, exist_ok=True)
-    image.convert("RGB").save(path, "JPEG", quality=95, subsampling=0, progressive=False, optimize=False)
+    image.convert("RGB").save(path, "JPEG", quality=98, subsampling=0, progressive=False, optimize=True)
 
 
 # ---------------------------------------------------------------------------------------------------------------
