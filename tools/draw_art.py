@@ -128,34 +128,41 @@ def stamp(canvas, mask, pos, colour, opacity=1.0):
 # ---------------------------------------------------------------------------------------------------------------
 # Key faces
 
-# Each style: the body's gradient stops, the outline, the gloss strength on the upper half, and the glyph look.
+# Each style: the upper part's colour from its top to the split, the lower part's from the split down, the
+# bottom edge's colour just inside the outline (None: the lower part runs to the outline), the outline, and
+# the strength of the white gloss that fades out down the upper part.
 STYLES = {
-    "blue": dict(
-        stops=[(0, "#B4C5EA"), (0.46, "#7C96CF"), (0.5, "#2F5BB4"), (0.74, "#0F3892"), (0.86, "#163F96"),
-               (1, "#3CA0C4")],
-        outline="#0A1838", gloss=0.42),
-    "amber": dict(
-        stops=[(0, "#A48746"), (0.44, "#836930"), (0.52, "#E2B75E"), (0.66, "#F0C76F"), (0.84, "#EBB063"),
-               (1, "#C35F3B")],
-        outline="#FCEBC0", gloss=0.30),
-    "green": dict(
-        stops=[(0, "#CDF1E3"), (0.46, "#A8DFCA"), (0.5, "#1A7A48"), (0.72, "#07532C"), (0.86, "#0C6B50"),
-               (1, "#3CC4D0")],
-        outline="#03301A", gloss=0.36),
-    "dark blue": dict(
-        stops=[(0, "#E2E8F0"), (0.46, "#C5CFDB"), (0.5, "#33467A"), (0.72, "#1C2A51"), (0.86, "#27427A"),
-               (1, "#86B8F0")],
-        outline="#0A1228", gloss=0.30),
-    "teal": dict(
-        stops=[(0, "#6ADAD6"), (0.46, "#30C2BF"), (0.52, "#0B9E90"), (1, "#008375")],
-        outline="#00473F", gloss=0.34),
-    "orange": dict(
-        stops=[(0, "#E2922E"), (0.46, "#D57D0F"), (0.52, "#EE9A35"), (1, "#FFB24D")],
-        outline="#7A4300", gloss=0.30),
+    "blue": dict(upper=("#6F8BC5", "#6381BD"), lower=("#133A94", "#0A2F86"), edge="#3CA0C4",
+                 outline="#0A1838", gloss=0.06),
+    "amber": dict(upper=("#8A6F33", "#7D632B"), lower=("#F2CA72", "#EDBF67"), edge="#C35F3B",
+                  outline="#FCEBC0", gloss=0.10),
+    "green": dict(upper=("#AFE3CF", "#A2DAC4"), lower=("#0A5A31", "#064F29"), edge="#3CC4D0",
+                  outline="#03301A", gloss=0.10),
+    "dark blue": dict(upper=("#CBD4DF", "#C0CAD7"), lower=("#203058", "#1A284D"), edge="#86B8F0",
+                      outline="#0A1228", gloss=0.10),
+    "teal": dict(upper=("#36C8C5", "#2BBDBA"), lower=("#058B7D", "#008172"), edge=None,
+                 outline="#00473F", gloss=0.10),
+    "orange": dict(upper=("#D88314", "#D27A0C"), lower=("#FBAA44", "#FFB24D"), edge=None,
+                   outline="#7A4300", gloss=0.10),
 }
 
 # What shows in the corners of a face, outside its rounded outline: the box's dark border on the windows' keys.
 KEY_CORNER = "#0B0E16"
+
+
+def split_row(h):
+    """The first picture row of a face's lower part, for a face h picture pixels high."""
+    return round(h * 0.48)
+
+
+def face_stops(h, look):
+    """The face's colour from top to bottom: the parts meet on a whole picture row, and the bottom edge
+    fills the two rows above the outline after a row that blends into it."""
+    s = split_row(h) / h
+    stops = [(0, look["upper"][0]), (s, look["upper"][1]), (s, look["lower"][0])]
+    if look["edge"] is None:
+        return stops + [(1, look["lower"][1])]
+    return stops + [((h - 4) / h, look["lower"][1]), ((h - 3) / h, look["edge"]), (1, look["edge"])]
 
 
 def face(size, style, corner):
@@ -167,27 +174,31 @@ def face(size, style, corner):
     canvas = corner.resize((W, H), Image.NEAREST) if isinstance(corner, Image.Image) else Image.new("RGB", (W, H), corner)
     fill(canvas, rgb(look["outline"]), rounded_mask((W, H), (0, 0, W - 1, H - 1), radius * S))
     inner = (S, S, W - 1 - S, H - 1 - S)
-    canvas.paste(gradient((W, H), look["stops"]), (0, 0), rounded_mask((W, H), inner, (radius - 1) * S))
-    # Gloss: a soft white sheen over the upper half, brightest at the top, with a one-pixel rim light.
-    mid = round(h * 0.48) * S
-    sheen = ImageChops.multiply(rounded_mask((W, H), (2 * S, 2 * S, W - 1 - 2 * S, mid), (radius - 1) * S),
-                                alpha_ramp((W, H), round(255 * look["gloss"]), round(255 * look["gloss"] * 0.25),
-                                           2 * S, mid))
+    inner_mask = rounded_mask((W, H), inner, (radius - 1) * S)
+    canvas.paste(gradient((W, H), face_stops(h, look)), (0, 0), inner_mask)
+    # Gloss: a white sheen across the upper part, strongest at the top, gone at the split, and a one-pixel
+    # rim light along the top and the sides.
+    sheen = ImageChops.multiply(inner_mask, alpha_ramp((W, H), round(255 * look["gloss"]), 0, S,
+                                                       split_row(h) * S))
     fill(canvas, (255, 255, 255), sheen)
-    rim = ImageChops.subtract(rounded_mask((W, H), inner, (radius - 1) * S),
-                              rounded_mask((W, H), (2 * S, 2 * S, W - 1 - 2 * S, H - 1), (radius - 1) * S))
+    rim = ImageChops.subtract(inner_mask, rounded_mask((W, H), (2 * S, 2 * S, W - 1 - 2 * S, H - 1), 0))
     fill(canvas, (255, 255, 255), rim.point(lambda v: v * 45 // 100))
     return down(canvas)
 
 
-# Glyph looks: the main colour, a soft halo around it and a shadow one pixel below, each (colour, opacity).
+# Glyph looks: for the face's upper part and for its lower part, the main colour, a halo one picture pixel
+# around it and a shadow one pixel below, each (colour, opacity). Light lettering turns dark over a light
+# upper part, where it could not stand out: there it has no halo and a light shadow, pressed into the face.
+WHITE = ("#FFFFFF", ("#051338", 0.45), ("#020A20", 0.55))
+BLACK = ("#000000", ("#FFF4D8", 0.0), ("#FFF4D8", 0.45))
+NO_HALO = ("#FFFFFF", 0.0)
 INK = {
-    "white": ("#FFFFFF", ("#06153A", 0.30), ("#020A20", 0.55)),
-    "white on green": ("#FFFFFF", ("#02341C", 0.75), ("#011A0E", 0.50)),
-    "white on teal": ("#FFFFFF", ("#004A42", 0.70), ("#00251F", 0.45)),
-    "white on pale": ("#FFFFFF", ("#0A1430", 0.70), ("#050A1A", 0.45)),
-    "red": ("#FF2A1F", ("#3A0008", 0.35), ("#200010", 0.45)),
-    "black": ("#000000", ("#FFF4D8", 0.0), ("#FFF4D8", 0.45)),
+    "white": (WHITE, WHITE),
+    "red": (("#6E0008", NO_HALO, ("#E0E8FA", 0.35)), ("#FF5545", ("#12001A", 0.55), ("#0C0010", 0.50))),
+    "white on green": (("#04421F", NO_HALO, ("#E6FAF0", 0.35)), ("#FFFFFF", ("#01301A", 0.60), ("#011A0E", 0.50))),
+    "white on pale": (("#17234A", NO_HALO, ("#F0F4FA", 0.35)), ("#FFFFFF", ("#080F28", 0.60), ("#050A1A", 0.45))),
+    "white on teal": (("#003E37", NO_HALO, ("#E0FAF8", 0.35)), ("#FFFFFF", ("#00403A", 0.60), ("#00251F", 0.45))),
+    "black": (BLACK, BLACK),
 }
 
 
@@ -198,13 +209,26 @@ def halo(mask):
     return padded.filter(ImageFilter.MaxFilter(2 * X + 1))
 
 
-def ink(canvas, mask, pos, look):
-    colour, (halo_colour, halo_opacity), (shadow_colour, shadow_opacity) = INK[look]
+def ink_part(canvas, mask, pos, part):
+    colour, (halo_colour, halo_opacity), (shadow_colour, shadow_opacity) = part
     x, y = pos
     if halo_opacity:
         stamp(canvas, halo(mask), (x - X, y - X), rgb(halo_colour), halo_opacity)
     stamp(canvas, mask, (x, y + X), rgb(shadow_colour), shadow_opacity)
     stamp(canvas, mask, (x, y), rgb(colour))
+
+
+def ink(canvas, mask, pos, look):
+    """Lettering on a face: above the face's split in the look's upper part, below it in its lower part."""
+    upper, lower = INK[look]
+    if upper == lower:
+        ink_part(canvas, mask, pos, upper)
+        return
+    above = canvas.copy()
+    ink_part(above, mask, pos, upper)
+    ink_part(canvas, mask, pos, lower)
+    split = split_row(canvas.height // X) * X
+    canvas.paste(above.crop((0, 0, canvas.width, split)), (0, 0))
 
 
 def centred(canvas_size, mask_size, nudge=(0, 0)):
@@ -680,7 +704,7 @@ def draw_pictures():
     switch_bg = key_background(main_img, SWITCH_KEY)
     for name, style, look in (("Picjj", "green", "white on green"), ("fsPicjj", "dark blue", "white on pale")):
         img = face(SWITCH_KEY[2:], style, switch_bg)
-        draw_caption(img, "简", look, 16)
+        draw_caption(img, "简", look, 16, nudge=(0, -1))  # a row up, clear of the bottom edge
         save_jpeg(img, f"Frmmain/{name}.jpg")
     save_jpeg(exit_key(key_background(main_img, EXIT_KEY)), "Frmmain/Picend.jpg")
 
