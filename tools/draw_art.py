@@ -580,27 +580,53 @@ def credits():
 # The program icon
 
 
-def icon_image(size):
-    """A gold, glossy "Z" with a dark brown rim on transparency, at any size (48 for the program, more for launchers)."""
-    W = size * S
-    stroke = max(S, round(W * 0.035))
-    margin = round(W * 0.05) + stroke
-    probe = ImageFont.truetype(WORDMARK_FONT, 1000)
-    left, top, right, bottom = probe.getbbox("Z")
-    f = ImageFont.truetype(WORDMARK_FONT, int(1000 * (W - 2 * margin) / max(right - left, bottom - top)))
-    left, top, right, bottom = f.getbbox("Z")
-    pen = ((W - (right - left)) / 2 - left, (W - (bottom - top)) / 2 - top)
-    glyph = Image.new("L", (W, W), 0)
-    ImageDraw.Draw(glyph).text(pen, "Z", font=f, fill=255)
-    outline = Image.new("L", (W, W), 0)
-    ImageDraw.Draw(outline).text(pen, "Z", font=f, fill=255, stroke_width=stroke, stroke_fill=255)
+ICON_WORD = "Zolt"
 
-    rgba = Image.new("RGBA", (W, W), rgb("#4A3300") + (255,))
-    gold = gradient((W, W), [(0, "#FFF1B8"), (0.3, "#F2C94C"), (0.52, "#C8961E"), (0.56, "#B07F12"),
+
+def icon_letters(f, gap):
+    """Each letter's pen position, set by its ink so that the same gap of transparency parts every pair of
+    neighbours, and the ink box of the whole word, for font f."""
+    pens, x, box = [], 0, None
+    for letter in ICON_WORD:
+        left, top, right, bottom = f.getbbox(letter)
+        pens.append(x - left)
+        ink = (x, top, x + right - left, bottom)
+        box = ink if box is None else (box[0], min(box[1], top), ink[2], max(box[3], bottom))
+        x += right - left + gap
+    return pens, box
+
+
+def icon_image(size):
+    """The wordmark in gold, glossy letters with a dark brown rim, the surround transparent, at any size (48
+    for the program, more for launchers). The letters stand apart so that each keeps its shape at 48 pixels."""
+    W = size * S
+    stroke = max(S, round(W * 0.022))
+    margin = S + stroke
+    gap = round(W * 0.025) + 2 * stroke     # a little transparency between the rims of neighbouring letters
+    _, box = icon_letters(ImageFont.truetype(WORDMARK_FONT, 1000), 0)  # the letters' ink, side by side
+    f = ImageFont.truetype(WORDMARK_FONT, int(1000 * (W - 2 * margin - 3 * gap) / (box[2] - box[0])))
+    pens, (x0, y0, x1, y1) = icon_letters(f, gap)
+    dx, dy = (W - (x1 - x0)) / 2 - x0, (W - (y1 - y0)) / 2 - y0
+    glyph = Image.new("L", (W, W), 0)
+    outline = Image.new("L", (W, W), 0)
+    for letter, pen in zip(ICON_WORD, pens):
+        ImageDraw.Draw(glyph).text((pen + dx, dy), letter, font=f, fill=255)
+        ImageDraw.Draw(outline).text((pen + dx, dy), letter, font=f, fill=255, stroke_width=stroke,
+                                     stroke_fill=255)
+
+    # The gold runs over the letters' own height: pale at the top, a darker band past the middle, warm below.
+    top, bottom = (y0 + dy) / W, (y1 + dy) / W
+
+    def at(t):  # from the letters' top (0) to their bottom (1)
+        return top + (bottom - top) * t
+
+    rgba = Image.new("RGBA", (W, W), rgb("#3E2A00") + (255,))
+    gold = gradient((W, W), [(0, "#FFE9A0"), (at(0.05), "#FFE9A0"), (at(0.35), "#F2C94C"),
+                             (at(0.55), "#C8961E"), (at(0.6), "#B07F12"), (at(1), "#E8B838"),
                              (1, "#E8B838")]).convert("RGBA")
     rgba.paste(gold, (0, 0), glyph)
-    # A bright sheen on the upper part of the letter.
-    sheen = ImageChops.multiply(glyph, alpha_ramp((W, W), 110, 0, 0, W // 2))
+    # A bright sheen on the upper half of the letters.
+    sheen = ImageChops.multiply(glyph, alpha_ramp((W, W), 90, 0, round(top * W), round(at(0.5) * W)))
     rgba.paste(Image.new("RGBA", (W, W), (255, 255, 255, 255)), (0, 0), sheen)
     rgba.putalpha(outline)
     # Average with premultiplied colour, so the transparent surround does not darken the rim.
