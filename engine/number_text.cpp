@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <system_error>
+#include <utility>
 
 namespace zolt {
 namespace {
@@ -68,7 +69,9 @@ std::string numberText(double value, int significant, std::string_view lead, std
     const double magnitude = std::fabs(value);
     std::string text;
     for (int digits = significant; digits >= 1; --digits) {
-        text = std::string(lead) + compose(roundMagnitude(magnitude, digits), digits);
+        std::string candidate(lead);
+        candidate += compose(roundMagnitude(magnitude, digits), digits);
+        text = std::move(candidate);
         if (text.size() <= width) break;
     }
     return text;

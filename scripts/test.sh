@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test; then each fuzz target briefly, and the
-# whole suite again built with AddressSanitizer and UndefinedBehaviorSanitizer. Non-zero on any failure
-# or sanitizer report.
+# Installs what is missing, builds everything and runs every test; then the core's tests built for Windows
+# under Wine, each fuzz target briefly, and the whole suite again built with AddressSanitizer and
+# UndefinedBehaviorSanitizer. Non-zero on any failure or sanitizer report.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/suite.sh
 scripts/setup.sh
 build_normal
 run_suite build
+
+echo "== the core built for Windows, its tests under Wine"
+scripts/windows.sh
 
 echo "== fuzzing"
 scripts/fuzz.sh "${ZOLT_FUZZ_SECONDS:-5}"
