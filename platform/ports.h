@@ -65,16 +65,17 @@ bool openTarget(std::string_view target);
 void endProgram();
 
 // A link as each system opens it: Windows starts a command line; other systems open the target with the
-// desktop's handler, a file from the current directory.
+// desktop's handler, a file from the current directory, or else the file the program carries for it.
 struct LinkTarget {
     std::string windowsCommandLine;
     WindowStyle windowsStyle;
     std::string target;  // a web address, or a file name
     bool isFile;
+    std::string besideProgram = {};  // a file's stand-in, relative to the program's folder; empty for none
 };
 
-// Opens the link. Nothing when it opened; otherwise what could not be opened (the file's full path or the
-// address).
+// Opens the link. Nothing when it opened; otherwise what could not be opened (the file's full path in the
+// current directory, or the address).
 std::optional<std::string> openLink(const LinkTarget& link);
 
 }  // namespace zolt

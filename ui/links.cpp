@@ -10,13 +10,16 @@ namespace {
 
 constexpr char kBrowser[] = "C:\\Program Files\\Internet Explorer\\iexplore.exe";
 constexpr char kHelpFile[] = "help.chm";
+// The manual installed with the program, where the help file is not at hand: the package's documents lie at
+// ../share/doc/zolt from the program's folder, in the build tree as installed.
+constexpr char kManual[] = "../share/doc/zolt/manual/index.html";
 
 }  // namespace
 
 LinkTarget linkTarget(Link link) {
     switch (link) {
         case Link::HelpFile:
-            return {std::string("hh.exe ") + kHelpFile, WindowStyle::MinimisedWithFocus, kHelpFile, true};
+            return {std::string("hh.exe ") + kHelpFile, WindowStyle::MinimisedWithFocus, kHelpFile, true, kManual};
         case Link::SoftwarePage:
             return {std::string(kBrowser) + ' ' + kSoftwarePage, WindowStyle::NormalWithFocus, kSoftwarePage, false};
         case Link::HomePage:

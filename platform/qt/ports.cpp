@@ -165,11 +165,18 @@ std::optional<std::string> openLink(const LinkTarget& link) {
     if (startProgram(link.windowsCommandLine, link.windowsStyle)) return std::nullopt;
     return std::string(link.windowsCommandLine);
 #else
-    const std::string target = link.isFile ? QDir::current().absoluteFilePath(textOf(link.target)).toStdString()
-                                           : std::string(link.target);
-    const bool found = !link.isFile || QFileInfo::exists(QString::fromStdString(target));
-    if (found && openTarget(target)) return std::nullopt;
-    return target;
+    if (!link.isFile) {
+        if (openTarget(link.target)) return std::nullopt;
+        return link.target;
+    }
+    const QString file = QDir::current().absoluteFilePath(textOf(link.target));
+    if (QFileInfo::exists(file) && openTarget(file.toStdString())) return std::nullopt;
+    if (!link.besideProgram.empty()) {
+        const QString standIn =
+            QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(textOf(link.besideProgram)));
+        if (QFileInfo::exists(standIn) && openTarget(standIn.toStdString())) return std::nullopt;
+    }
+    return file.toStdString();
 #endif
 }
 

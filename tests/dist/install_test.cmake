@@ -2,7 +2,7 @@ cmake_minimum_required(VERSION 3.25)
 
 # Installs the build into a fresh prefix and checks what the desktop needs: the program, its desktop entry
 # (valid, naming the program and its icon), its AppStream metadata (valid) and the icon at both sizes in the
-# hicolor theme.
+# hicolor theme, and the manual where the program finds it.
 #   cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DVALIDATE=desktop-file-validate -DAPPSTREAMCLI=appstreamcli
 #         -P install_test.cmake
 
@@ -20,6 +20,13 @@ execute_process(COMMAND test -x "${PREFIX}/bin/zolt" RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "bin/zolt is not executable")
 endif()
+
+# The manual lies where the program looks for it: ../share/doc/zolt/manual from its folder.
+foreach(file index.html en.html manual.css)
+  if(NOT EXISTS "${PREFIX}/bin/../share/doc/zolt/manual/${file}")
+    message(FATAL_ERROR "the manual's ${file} is not installed beside the program")
+  endif()
+endforeach()
 
 set(entry "${PREFIX}/share/applications/${APP_ID}.desktop")
 if(NOT EXISTS "${entry}")

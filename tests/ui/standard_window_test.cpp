@@ -162,18 +162,33 @@ private slots:
         QCOMPARE(int(home.windowsStyle), 1);
     }
 
-    void helpFileFromTheCurrentDirectory() {
+    // 帮助 opens help.chm from the current directory when one is there; else the manual installed with the
+    // program (../share/doc/zolt/manual beside its folder); a message only when neither can be opened.
+    void helpFileOrTheInstalledManual() {
         QTemporaryDir dir;
         const QString previous = QDir::currentPath();
         QDir::setCurrent(dir.path());
         const QString path = QDir(dir.path()).absoluteFilePath("help.chm");
         click(window(), "Labelhelp");
         QCOMPARE(outside.take(), QStringList{"Zolt计算器: 无法打开帮助文件：" + path});
+
+        // This test program's folder stands in for the calculator's.
+        const QDir share(QCoreApplication::applicationDirPath() + "/../share");
+        QVERIFY(!share.exists());
+        const QString manual = QDir::cleanPath(share.absoluteFilePath("doc/zolt/manual/index.html"));
+        QVERIFY(QDir().mkpath(QFileInfo(manual).path()));
+        QFile page(manual);
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.close();
+        click(window(), "Labelhelp");
+        QCOMPARE(outside.take(), QStringList{"open " + manual});
+
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
         click(window(), "Labelhelp");
         QCOMPARE(outside.take(), QStringList{"open " + path});
+        QVERIFY(QDir(share.path()).removeRecursively());
         QDir::setCurrent(previous);
     }
 
