@@ -1,5 +1,5 @@
-// The windows as a user sees them, beside baseline pictures kept with the tests: a change of the art, the
-// fonts or the layouts shows here as a picture that differs. When a change of the look is meant, the
+// The windows as a user sees them, beside baseline pictures kept with the tests (the manual shows the same
+// pictures): a change of the art, the fonts or the layouts shows here as a picture that differs. When a change of the look is meant, the
 // baselines are written anew, once and on purpose:
 //     ZOLT_UPDATE_BASELINES=1 ctest --test-dir build -R assets_look
 // A window that differs is saved beside the temporary directory's other renderings, to be looked at.
