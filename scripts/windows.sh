@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the calculator's core (engine/ and input/) for 64-bit Windows with Debian's mingw-w64 cross compiler,
-# in build-windows/, and runs its test suites under Wine. The toolkit layer for Windows is not there yet: the
-# program with its windows builds for Linux only. Installs what is missing. Non-zero on any failure.
+# Builds the calculator for 64-bit Windows with Debian's mingw-w64 cross compiler, in build-windows/: the core
+# with its test suites, and the program on the Win32 toolkit layer (app/Zolt计算器.exe). Runs every test under
+# Wine. Installs what is missing. Non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --windows

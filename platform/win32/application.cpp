@@ -1,0 +1,106 @@
+#include "platform/application.h"
+
+#include <map>
+#include <string>
+
+#include "platform/win32/native.h"
+#include "platform/win32/resources.h"
+
+namespace zolt {
+
+bool lastWindowCheckMessage(const MSG& message);  // form.cpp
+
+std::wstring wide(std::string_view text) {
+    if (text.empty()) return {};
+    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
+    std::wstring result(std::size_t(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), result.data(), length);
+    return result;
+}
+
+std::string narrow(std::wstring_view text) {
+    if (text.empty()) return {};
+    const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string result(std::size_t(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), result.data(), length, nullptr, nullptr);
+    return result;
+}
+
+COLORREF colorRef(Color color) {
+    return RGB(color.red, color.green, color.blue);
+}
+
+namespace {
+
+const Resources* installed = nullptr;
+
+std::string standIn(const char* family) {
+    if (installed != nullptr) {
+        for (const BundledFont& font : installed->fonts) {
+            if (std::string_view(family) == font.standsFor) return font.family;
+        }
+    }
+    return family;
+}
+
+}  // namespace
+
+HFONT fontFor(const FontLayout* layout, HWND window) {
+    const std::string family = standIn(layout != nullptr ? layout->family
+                                                         : (installed != nullptr ? installed->defaultFamily : "Tahoma"));
+    const double points = layout != nullptr ? layout->points : (installed != nullptr ? installed->defaultPoints : 9);
+    const int weight = layout != nullptr ? layout->weight : FW_NORMAL;
+    const bool italic = layout != nullptr && layout->italic, underline = layout != nullptr && layout->underline;
+    HDC dc = GetDC(window);
+    const int height = -MulDiv(int(points * 10 + 0.5), GetDeviceCaps(dc, LOGPIXELSY), 720);
+    ReleaseDC(window, dc);
+    const std::string key = family + '|' + std::to_string(height) + '|' + std::to_string(weight) + (italic ? "i" : "") +
+                            (underline ? "u" : "");
+    static auto& fonts = *new std::map<std::string, HFONT>;
+    auto it = fonts.find(key);
+    if (it == fonts.end()) {
+        // Small captions are drawn crisp: the Song face's thin strokes keep their colour.
+        const DWORD quality = height > -16 ? NONANTIALIASED_QUALITY : CLEARTYPE_QUALITY;
+        HFONT font = CreateFontW(height, 0, 0, 0, weight, italic, underline, FALSE, DEFAULT_CHARSET,
+                                 OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, quality, DEFAULT_PITCH, wide(family).c_str());
+        it = fonts.emplace(key, font).first;
+    }
+    return it->second;
+}
+
+bool installResources(const Resources& resources) {
+    static const bool all = [&resources] {
+        bool every = true;
+        for (const BundledFont& font : resources.fonts) {
+            const auto bytes = resourceBytes(font.resource);
+            DWORD count = 0;
+            if (bytes.empty() || AddFontMemResourceEx(const_cast<unsigned char*>(bytes.data()), DWORD(bytes.size()),
+                                                      nullptr, &count) == nullptr)
+                every = false;
+        }
+        return every;
+    }();
+    installed = &resources;
+    return all;
+}
+
+class NativeApplication {};
+
+Application::Application(int&, char**, const char*, const Resources& resources) {
+    SetProcessDPIAware();
+    installResources(resources);
+}
+
+Application::~Application() = default;
+
+int Application::run() {
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (lastWindowCheckMessage(message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return int(message.wParam);
+}
+
+}  // namespace zolt

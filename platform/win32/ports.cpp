@@ -1,0 +1,98 @@
+#include "platform/ports.h"
+
+#include "platform/win32/native.h"  // windows.h before the other system headers
+
+#include <shellapi.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace zolt {
+
+namespace {
+
+// A box owned by the active window, with the text, the title, one OK button and no icon.
+class Win32MessageBox final : public MessageBoxPort {
+public:
+    void showMessage(std::string_view text, std::string_view title) override {
+        MessageBoxW(GetActiveWindow(), wide(text).c_str(), wide(title).c_str(), MB_OK);
+    }
+};
+
+// Windows finds the program in the command line itself, blanks in unquoted paths included; the window
+// style is the started program's first ShowWindow.
+class Win32ProgramStart final : public ProgramStartPort {
+public:
+    bool startProgram(std::string_view commandLine, WindowStyle style) override {
+        std::wstring line = wide(commandLine);
+        if (line.empty()) return false;
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        startup.dwFlags = STARTF_USESHOWWINDOW;
+        startup.wShowWindow = WORD(style);
+        PROCESS_INFORMATION process{};
+        if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+            return false;
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+        return true;
+    }
+
+    bool openTarget(std::string_view target) override {
+        const auto result = reinterpret_cast<INT_PTR>(
+            ShellExecuteW(nullptr, L"open", wide(target).c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+        return result > 32;
+    }
+};
+
+Win32MessageBox messageBox;
+Win32ProgramStart programStart;
+
+SystemPorts& current() {
+    static SystemPorts ports{
+        &messageBox,
+        &programStart,
+        [] {
+            std::fflush(nullptr);
+            ExitProcess(EXIT_SUCCESS);
+        },
+        [] { PostQuitMessage(0); },
+    };
+    return ports;
+}
+
+}  // namespace
+
+SystemPorts& systemPorts() {
+    return current();
+}
+
+ScopedSystemPorts::ScopedSystemPorts(SystemPorts ports) : saved_(current()) {
+    current() = std::move(ports);
+}
+ScopedSystemPorts::~ScopedSystemPorts() {
+    current() = std::move(saved_);
+}
+
+void showMessage(std::string_view text, std::string_view title) {
+    current().messageBox->showMessage(text, title);
+}
+bool startProgram(std::string_view commandLine, WindowStyle style) {
+    return current().programStart->startProgram(commandLine, style);
+}
+bool openTarget(std::string_view target) {
+    return current().programStart->openTarget(target);
+}
+void endProgram() {
+    current().endNow();
+}
+
+// The command line as laid out; a web address whose browser is not installed opens with the system's
+// default handler instead.
+std::optional<std::string> openLink(const LinkTarget& link) {
+    if (startProgram(link.windowsCommandLine, link.windowsStyle)) return std::nullopt;
+    if (!link.isFile && openTarget(link.target)) return std::nullopt;
+    return link.target;
+}
+
+}  // namespace zolt

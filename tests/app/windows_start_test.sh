@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The calculator built for Windows, under Wine on a virtual display: the splash comes first, the standard
+# window takes over at its place, typed keys compute (the display read back through the clipboard), the
+# switch shows the strip window, and the exit key ends the program.
+# Usage: windows_start_test.sh path/to/Zolt计算器.exe   (WINEPREFIX: a prefix made beforehand)
+set -euo pipefail
+exe=$(realpath "$1")
+here=$(dirname "$(realpath "$0")")
+. "$here/../support/require.sh"
+. "$here/../support/desktop.sh"
+
+if [ -z "${INSIDE_XVFB:-}" ]; then
+    INSIDE_XVFB=1 exec "$here/../support/with_display.sh" -- "$0" "$exe"
+fi
+require xdotool xdotool
+require xclip xclip
+require wine wine
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+geometry() { xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y|WIDTH|HEIGHT)=' | tr '\n' ' '; }
+
+export WINEDEBUG=-all
+(cd "$(dirname "$exe")" && exec wine "$exe") &
+pid=$!
+trap 'kill $pid 2>/dev/null || true; wineserver -k 2>/dev/null || true' EXIT
+
+splash=$(wait_for_window "欢迎界面") || fail "no splash window"
+[ "$(geometry "$splash")" = "X=221 Y=259 WIDTH=579 HEIGHT=238 " ] || fail "splash at $(geometry "$splash")"
+echo "splash shown at $(geometry "$splash")"
+
+main=$(wait_for_window "竞赛版") || fail "no standard window"
+[ "$(geometry "$main")" = "X=750 Y=229 WIDTH=182 HEIGHT=335 " ] || fail "standard window at $(geometry "$main")"
+echo "standard window shown at $(geometry "$main")"
+
+sleep 1  # Wine settles the new window's focus
+xdotool windowfocus "$main" 2>/dev/null || true
+sleep 0.3
+xdotool type --delay 50 "12+7"
+xdotool key Return
+sleep 0.5
+shown=$(display_text || true)
+[ "$shown" = " 19" ] || fail "12+7 Enter: the display shows '$shown', not ' 19'"
+echo "12+7 Enter: '$shown'"
+
+# Key 8 clicked: the digit is appended to the result, as typed keys are.
+xdotool mousemove $((750 + 70)) $((229 + 150)) click 1
+sleep 0.5
+xdotool windowfocus "$main" 2>/dev/null || true
+shown=$(display_text || true)
+[ "$shown" = " 198" ] || fail "8 clicked: the display shows '$shown', not ' 198'"
+echo "8 clicked: '$shown'"
+
+xdotool key m
+simple=$(wait_for_window "精简界面") || fail "no strip window after m"
+echo "strip window shown at $(geometry "$simple")"
+
+# Its 退出 ends the program on the release.
+xdotool mousemove $((72 + 175)) $((4 + 31)) click 1
+for _ in $(seq 100); do
+    if ! kill -0 $pid 2>/dev/null; then
+        wait $pid && status=0 || status=$?
+        [ "$status" = 0 ] || fail "the program ended with status $status"
+        echo "退出 ended the program"
+        exit 0
+    fi
+    sleep 0.1
+done
+fail "the program is still running after 退出"
