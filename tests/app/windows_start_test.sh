@@ -22,7 +22,7 @@ geometry() { xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y|WIDTH|HEIGH
 export WINEDEBUG=-all
 (cd "$(dirname "$exe")" && exec wine "$exe") &
 pid=$!
-trap 'kill $pid 2>/dev/null || true; wineserver -k 2>/dev/null || true' EXIT
+trap 'kill $pid 2>/dev/null || true' EXIT
 
 splash=$(wait_for_window "欢迎界面") || fail "no splash window"
 [ "$(geometry "$splash")" = "X=221 Y=259 WIDTH=579 HEIGHT=238 " ] || fail "splash at $(geometry "$splash")"
