@@ -70,6 +70,15 @@ Timer& Form::timer(TimerName name) const {
     missing(*this, "timer", name.text);
 }
 
+TextBox* Form::firstTabStop() const {
+    TextBox* first = nullptr;
+    for (const auto& control : controls_) {
+        auto* box = dynamic_cast<TextBox*>(control.get());
+        if (box != nullptr && (first == nullptr || box->tabIndex() < first->tabIndex())) first = box;
+    }
+    return first;
+}
+
 std::vector<PictureBox*> Form::pictureBoxes() const {
     std::vector<PictureBox*> boxes;
     for (const auto& control : controls_) {

@@ -76,6 +76,7 @@ private:
     friend class MouseRouter;
     friend class NativeAccess;
     Control* find(std::string_view name) const;
+    TextBox* firstTabStop() const;  // the text box with the lowest tab index; null for none
     void place();
     void moveWindow();
     bool moveBySystem();               // true where the compositor moves windows, not the program

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "platform/native.h"
 #include "platform/ports.h"
 #include "platform/qt/accessibility.h"
 #include "platform/qt/pictures.h"
@@ -16,6 +17,23 @@
 #include "platform/twips.h"
 
 namespace zolt {
+
+NativeTimer::NativeTimer(Timer& timer, QWidget* window) : QTimer(window) {
+    // Qt's default timers may fire up to 5 % late; a window's timer keeps its interval.
+    setTimerType(Qt::PreciseTimer);
+    setObjectName(QString::fromUtf8(timer.layout().name));
+    connect(this, &QTimer::timeout, this, [&timer] { timer.fire(); });
+}
+
+void startNativeTimer(NativeTimer& timer, int milliseconds) {
+    timer.start(milliseconds);
+}
+void stopNativeTimer(NativeTimer& timer) {
+    timer.stop();
+}
+bool nativeTimerRunning(const NativeTimer& timer) {
+    return timer.isActive();
+}
 
 namespace {
 
@@ -122,12 +140,7 @@ void Form::show() {
     widget_->show();
     if (wasShown) widget_->raise();  // a window shown anew comes up on top by itself
     widget_->activateWindow();
-    TextBox* first = nullptr;
-    for (auto& control : controls_) {
-        auto* box = dynamic_cast<TextBox*>(control.get());
-        if (box != nullptr && (first == nullptr || box->tabIndex() < first->tabIndex())) first = box;
-    }
-    if (first != nullptr) first->setFocus();
+    if (TextBox* first = firstTabStop()) first->setFocus();
 }
 
 void Form::unload() {

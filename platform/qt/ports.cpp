@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include "platform/native.h"
 #include "platform/qt/display_platform.h"
 
 namespace zolt {
@@ -121,8 +122,10 @@ public:
 QtMessageBox qtMessageBox;
 QtProgramStart qtProgramStart;
 
-SystemPorts& current() {
-    static SystemPorts ports{
+}  // namespace
+
+SystemPorts nativePorts() {
+    return SystemPorts{
         &qtMessageBox,
         &qtProgramStart,
         [] {
@@ -131,33 +134,6 @@ SystemPorts& current() {
         },
         [] { QCoreApplication::quit(); },
     };
-    return ports;
-}
-
-}  // namespace
-
-SystemPorts& systemPorts() {
-    return current();
-}
-
-ScopedSystemPorts::ScopedSystemPorts(SystemPorts ports) : saved_(current()) {
-    current() = std::move(ports);
-}
-ScopedSystemPorts::~ScopedSystemPorts() {
-    current() = std::move(saved_);
-}
-
-void showMessage(std::string_view text, std::string_view title) {
-    current().messageBox->showMessage(text, title);
-}
-bool startProgram(std::string_view commandLine, WindowStyle style) {
-    return current().programStart->startProgram(commandLine, style);
-}
-bool openTarget(std::string_view target) {
-    return current().programStart->openTarget(target);
-}
-void endProgram() {
-    current().endNow();
 }
 
 std::optional<std::string> openLink(const LinkTarget& link) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/native.h"
 #include "platform/ports.h"
 #include "platform/twips.h"
 #include "platform/win32/native.h"
@@ -133,6 +134,16 @@ FormWidget::~FormWidget() {
     DeleteObject(background_);
 }
 
+void startNativeTimer(NativeTimer& timer, int milliseconds) {
+    timer.start(milliseconds);
+}
+void stopNativeTimer(NativeTimer& timer) {
+    timer.stop();
+}
+bool nativeTimerRunning(const NativeTimer& timer) {
+    return timer.isActive();
+}
+
 HWND NativeAccess::window(const Form& form) {
     return form.widget_ != nullptr ? form.widget_->window() : nullptr;
 }
@@ -178,12 +189,7 @@ void Form::show() {
     if (widget_ == nullptr) return;
     ShowWindow(widget_->window(), SW_SHOW);
     SetForegroundWindow(widget_->window());
-    TextBox* first = nullptr;
-    for (auto& control : controls_) {
-        auto* box = dynamic_cast<TextBox*>(control.get());
-        if (box != nullptr && (first == nullptr || box->tabIndex() < first->tabIndex())) first = box;
-    }
-    if (first != nullptr) first->setFocus();
+    if (TextBox* first = firstTabStop()) first->setFocus();
 }
 
 void Form::unload() {

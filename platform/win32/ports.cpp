@@ -1,5 +1,6 @@
 #include "platform/ports.h"
 
+#include "platform/native.h"
 #include "platform/win32/native.h"  // windows.h before the other system headers
 
 #include <shellapi.h>
@@ -48,8 +49,10 @@ public:
 Win32MessageBox messageBox;
 Win32ProgramStart programStart;
 
-SystemPorts& current() {
-    static SystemPorts ports{
+}  // namespace
+
+SystemPorts nativePorts() {
+    return SystemPorts{
         &messageBox,
         &programStart,
         [] {
@@ -58,33 +61,6 @@ SystemPorts& current() {
         },
         [] { PostQuitMessage(0); },
     };
-    return ports;
-}
-
-}  // namespace
-
-SystemPorts& systemPorts() {
-    return current();
-}
-
-ScopedSystemPorts::ScopedSystemPorts(SystemPorts ports) : saved_(current()) {
-    current() = std::move(ports);
-}
-ScopedSystemPorts::~ScopedSystemPorts() {
-    current() = std::move(saved_);
-}
-
-void showMessage(std::string_view text, std::string_view title) {
-    current().messageBox->showMessage(text, title);
-}
-bool startProgram(std::string_view commandLine, WindowStyle style) {
-    return current().programStart->startProgram(commandLine, style);
-}
-bool openTarget(std::string_view target) {
-    return current().programStart->openTarget(target);
-}
-void endProgram() {
-    current().endNow();
 }
 
 // The command line as laid out; a web address whose browser is not installed opens with the system's

@@ -1,6 +1,6 @@
 #include "platform/timer.h"
 
-#include "platform/win32/native.h"
+#include "platform/native.h"
 
 namespace zolt {
 
@@ -10,7 +10,7 @@ void Timer::setInterval(int milliseconds) {
 }
 
 bool Timer::isRunning() const {
-    return timer_ != nullptr && timer_->isActive();
+    return timer_ != nullptr && nativeTimerRunning(*timer_);
 }
 
 void Timer::fire() {
@@ -20,9 +20,9 @@ void Timer::fire() {
 void Timer::restart() {
     if (timer_ == nullptr) return;
     if (interval_ > 0) {
-        timer_->start(interval_);
+        startNativeTimer(*timer_, interval_);
     } else {
-        timer_->stop();
+        stopNativeTimer(*timer_);
     }
 }
 
