@@ -27,7 +27,7 @@ if [ "${1:-}" = --bench ]; then
 fi
 # Redrawing the art and the font subsets (tools/) needs more; the build uses their committed output.
 if [ "${1:-}" = --windows ]; then
-    packages+=(g++-mingw-w64-x86-64-posix wine64 wine)
+    packages+=(g++-mingw-w64-x86-64-posix wine64 wine nsis)
 fi
 if [ "${1:-}" = --tools ]; then
     packages+=(python3-pil python3-fonttools fonts-dejavu-core fonts-noto-cjk fonts-urw-base35)
