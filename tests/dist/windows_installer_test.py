@@ -29,7 +29,8 @@ def fail(message):
     sys.exit(1)
 
 
-setup, zip_path, program, version = sys.argv[1:5]
+setup, zip_path, program = (os.path.abspath(path) for path in sys.argv[1:4])
+version = sys.argv[4]
 exe_name = os.path.basename(program)
 prefix = os.environ.get("WINEPREFIX") or fail("WINEPREFIX is not set; scripts/windows.sh sets it")
 install_dir = os.path.join(prefix, "drive_c", "Program Files", NAME)
