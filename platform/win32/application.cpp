@@ -8,7 +8,6 @@
 
 namespace zolt {
 
-bool lastWindowCheckMessage(const MSG& message);  // form.cpp
 
 std::wstring wide(std::string_view text) {
     if (text.empty()) return {};
@@ -45,15 +44,17 @@ std::string standIn(const char* family) {
 
 }  // namespace
 
-HFONT fontFor(const FontLayout* layout, HWND window) {
+const Resources* installedResources() {
+    return installed;
+}
+
+HFONT fontFor(const FontLayout* layout, int dpi) {
     const std::string family = standIn(layout != nullptr ? layout->family
                                                          : (installed != nullptr ? installed->defaultFamily : "Tahoma"));
     const double points = layout != nullptr ? layout->points : (installed != nullptr ? installed->defaultPoints : 9);
     const int weight = layout != nullptr ? layout->weight : FW_NORMAL;
     const bool italic = layout != nullptr && layout->italic, underline = layout != nullptr && layout->underline;
-    HDC dc = GetDC(window);
-    const int height = -MulDiv(int(points * 10 + 0.5), GetDeviceCaps(dc, LOGPIXELSY), 720);
-    ReleaseDC(window, dc);
+    const int height = -MulDiv(int(points * 10 + 0.5), dpi, 720);
     const std::string key = family + '|' + std::to_string(height) + '|' + std::to_string(weight) + (italic ? "i" : "") +
                             (underline ? "u" : "");
     static auto& fonts = *new std::map<std::string, HFONT>;
@@ -86,8 +87,22 @@ bool installResources(const Resources& resources) {
 
 class NativeApplication {};
 
+namespace {
+
+// Each window takes its monitor's scale, and follows when moved to another (Windows 10 1703 on); older
+// systems scale every window by the system's.
+void becomeDpiAware() {
+    using SetContext = BOOL(WINAPI*)(HANDLE);
+    const FARPROC found = GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDpiAwarenessContext");
+    const auto setContext = reinterpret_cast<SetContext>(reinterpret_cast<void*>(found));
+    const auto perMonitorV2 = reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-4));
+    if (setContext == nullptr || !setContext(perMonitorV2)) SetProcessDPIAware();
+}
+
+}  // namespace
+
 Application::Application(int&, char**, const char*, const Resources& resources) {
-    SetProcessDPIAware();
+    becomeDpiAware();
     installResources(resources);
 }
 

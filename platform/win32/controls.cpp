@@ -35,7 +35,8 @@ LRESULT CALLBACK pictureProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
             drawFlatBorder(dc, box);
             IntersectClipRect(dc, 1, 1, box.right - 1, box.bottom - 1);
         }
-        drawPicture(dc, static_cast<PictureBox&>(native->control()).picture(), border ? 1 : 0, border ? 1 : 0);
+        drawPicture(dc, static_cast<PictureBox&>(native->control()).picture(), border ? 1 : 0, border ? 1 : 0,
+                    formDpi(window));
         EndPaint(window, &paint);
         return 0;
     }
@@ -58,12 +59,12 @@ LRESULT CALLBACK labelProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
             POINT origin{0, 0};
             MapWindowPoints(window, parent, &origin, 1);
             FillRect(dc, &box, form->background());
-            drawPicture(dc, form->picture(), -origin.x, -origin.y);
+            drawPicture(dc, form->picture(), -origin.x, -origin.y, form->dpi());
         }
         const auto& label = static_cast<Label&>(native->control());
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, colorRef(label.foreColor()));
-        HGDIOBJ old = SelectObject(dc, fontFor(label.layout().font, window));
+        HGDIOBJ old = SelectObject(dc, fontFor(label.layout().font, formDpi(window)));
         const std::wstring caption = wide(label.caption());
         DrawTextW(dc, caption.c_str(), int(caption.size()), &box, DT_LEFT | DT_TOP | DT_NOPREFIX | DT_SINGLELINE);
         SelectObject(dc, old);
@@ -144,8 +145,8 @@ void registerClasses() {
 HWND createWindow(const Control& control, HWND parent) {
     registerClasses();
     const ControlLayout& layout = control.layout();
-    const int x = scaled(pixelsFromTwips(layout.left)), y = scaled(pixelsFromTwips(layout.top));
-    const int w = scaled(pixelsFromTwips(layout.width)), h = scaled(pixelsFromTwips(layout.height));
+    const RECT box = placeOf(layout, formDpi(parent));
+    const int x = box.left, y = box.top, w = box.right - box.left, h = box.bottom - box.top;
     switch (layout.kind) {
         case ControlKind::PictureBox:
             return CreateWindowExW(0, kPictureClass, L"", WS_CHILD | WS_VISIBLE, x, y, w, h, parent, nullptr,
@@ -168,6 +169,11 @@ HWND createWindow(const Control& control, HWND parent) {
 
 }  // namespace
 
+RECT placeOf(const ControlLayout& layout, int dpi) {
+    const int x = scaled(pixelsFromTwips(layout.left), dpi), y = scaled(pixelsFromTwips(layout.top), dpi);
+    return {x, y, x + scaled(pixelsFromTwips(layout.width), dpi), y + scaled(pixelsFromTwips(layout.height), dpi)};
+}
+
 // Mouse
 
 MouseArgs MouseFollower::argsFor(WPARAM wParam, int buttons) const {
@@ -177,7 +183,7 @@ MouseArgs MouseFollower::argsFor(WPARAM wParam, int buttons) const {
     ScreenToClient(window_, &point);
     const int shift = (wParam & MK_SHIFT ? kShiftMask : 0) | (wParam & MK_CONTROL ? kCtrlMask : 0) |
                       (GetKeyState(VK_MENU) < 0 ? kAltMask : 0);
-    const double perPixel = 96.0 / scaled(96);
+    const double perPixel = 96.0 / formDpi(window_);
     return MouseArgs{buttons, shift, twipsFromPixels(point.x * perPixel), twipsFromPixels(point.y * perPixel)};
 }
 
@@ -212,7 +218,7 @@ bool MouseFollower::handle(UINT message, WPARAM wParam) {
     const MouseArgs args = argsFor(wParam, button);
     RECT box;
     GetClientRect(window_, &box);
-    const double perPixel = 96.0 / scaled(96);
+    const double perPixel = 96.0 / formDpi(window_);
     const POINT over{LONG(args.x / kTwipsPerPixel / perPixel), LONG(args.y / kTwipsPerPixel / perPixel)};
     const bool click = (down_ & kLeftButton) != 0 && button == kLeftButton && PtInRect(&box, over);
     down_ &= ~button;
@@ -228,19 +234,19 @@ NativeControl::NativeControl(Control& control, HWND window)
     : control_(control), window_(createWindow(control, window)), mouse_(window_, control) {
     SetWindowLongPtrW(window_, GWLP_USERDATA, LONG_PTR(this));
     const ControlLayout& layout = control.layout();
-    if (layout.toolTip != nullptr) {
-        // Tooltips come with the common controls; the layer shows them where the system has them.
-    }
     if (layout.kind == ControlKind::TextBox) {
         editProc = WNDPROC(SetWindowLongPtrW(window_, GWLP_WNDPROC, LONG_PTR(displayProc)));
-        SendMessageW(window_, WM_SETFONT, WPARAM(fontFor(layout.font, window_)), FALSE);
+        SendMessageW(window_, WM_SETFONT, WPARAM(fontFor(layout.font, formDpi(window_))), FALSE);
         const std::wstring text = wide(static_cast<TextBox&>(control).text());
         CallWindowProcW(editProc, window_, WM_SETTEXT, 0, LPARAM(text.c_str()));
     }
+    // After the display's own procedure: the tip watches the control's mouse from outside it.
+    if (layout.toolTip != nullptr) addToolTip(window_, layout.toolTip);
 }
 
 NativeControl::~NativeControl() {
     if (!IsWindow(window_)) return;
+    removeToolTip(window_);
     SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     // The edit control takes its own leave (its caret, its memory): its procedure goes back before the end.
     if (editProc != nullptr) SetWindowLongPtrW(window_, GWLP_WNDPROC, LONG_PTR(editProc));

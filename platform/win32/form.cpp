@@ -15,20 +15,42 @@ constexpr wchar_t kFormClass[] = L"ZoltForm";
 int loadedForms = 0;
 UINT_PTR nextTimerId = 1;
 
-// The system's scale: 96 dots per inch are one logical pixel to the device pixel.
 }  // namespace
 
-int scaled(int logical) {
+int systemDpi() {
     static const int dpi = [] {
         HDC screen = GetDC(nullptr);
         const int value = GetDeviceCaps(screen, LOGPIXELSX);
         ReleaseDC(nullptr, screen);
-        return value;
+        return value > 0 ? value : 96;
     }();
-    return MulDiv(logical, dpi, 96);
+    return dpi;
+}
+
+// The window's monitor's, where the system tells each window its own (Windows 10 1607 on).
+int dpiOf(HWND window) {
+    using ForWindow = UINT(WINAPI*)(HWND);
+    static const auto forWindow = reinterpret_cast<ForWindow>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    const UINT dpi = forWindow != nullptr && window != nullptr ? forWindow(window) : 0;
+    return dpi > 0 ? int(dpi) : systemDpi();
+}
+
+int formDpi(HWND window) {
+    const auto* widget = reinterpret_cast<const FormWidget*>(GetWindowLongPtrW(GetAncestor(window, GA_ROOT),
+                                                                              GWLP_USERDATA));
+    return widget != nullptr ? widget->dpi() : dpiOf(window);
 }
 
 namespace {
+
+void restoreFocus(FormWidget& widget) {
+    if (widget.focus != nullptr && IsWindow(widget.focus) && IsChild(widget.window(), widget.focus)) {
+        SetFocus(widget.focus);
+    } else if (Form* form = widget.form()) {
+        if (TextBox* first = NativeAccess::firstTabStop(*form)) first->setFocus();
+    }
+}
 
 LRESULT CALLBACK formProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* widget = reinterpret_cast<FormWidget*>(GetWindowLongPtrW(window, GWLP_USERDATA));
@@ -39,7 +61,7 @@ LRESULT CALLBACK formProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
             PAINTSTRUCT paint;
             HDC dc = BeginPaint(window, &paint);
             FillRect(dc, &paint.rcPaint, widget->background());
-            drawPicture(dc, widget->picture(), 0, 0);
+            drawPicture(dc, widget->picture(), 0, 0, widget->dpi());
             EndPaint(window, &paint);
             return 0;
         }
@@ -50,13 +72,10 @@ LRESULT CALLBACK formProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
             if (native == nullptr) break;
             const ControlLayout& layout = native->control().layout();
             HDC dc = HDC(wParam);
-            static HBRUSH brush = nullptr;
-            if (brush != nullptr) DeleteObject(brush);
             const COLORREF back = layout.backColor ? colorRef(*layout.backColor) : GetSysColor(COLOR_WINDOW);
             SetBkColor(dc, back);
             SetTextColor(dc, layout.foreColor ? colorRef(*layout.foreColor) : GetSysColor(COLOR_WINDOWTEXT));
-            brush = CreateSolidBrush(back);
-            return LRESULT(brush);
+            return LRESULT(widget->fieldBrush(back));
         }
         case WM_TIMER:
             for (NativeTimer* timer : widget->timers) {
@@ -68,11 +87,37 @@ LRESULT CALLBACK formProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
             if (Form* form = widget->form()) {
                 RECT place;
                 GetWindowRect(window, &place);
-                if (place.left != scaled(pixelsFromTwips(form->left())))
-                    NativeAccess::leftOf(*form) = twipsFromPixels(place.left * 96.0 / scaled(96));
-                if (place.top != scaled(pixelsFromTwips(form->top())))
-                    NativeAccess::topOf(*form) = twipsFromPixels(place.top * 96.0 / scaled(96));
+                const int dpi = widget->dpi();
+                if (place.left != scaled(pixelsFromTwips(form->left()), dpi))
+                    NativeAccess::leftOf(*form) = twipsFromPixels(place.left * 96.0 / dpi);
+                if (place.top != scaled(pixelsFromTwips(form->top()), dpi))
+                    NativeAccess::topOf(*form) = twipsFromPixels(place.top * 96.0 / dpi);
             }
+            return 0;
+        case WM_DPICHANGED: {
+            // Moved to a screen of another scale: the same size in twips there, where the system suggests.
+            widget->setDpi(HIWORD(wParam));
+            const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+            if (Form* form = widget->form()) {
+                const int dpi = widget->dpi();
+                SetWindowPos(window, nullptr, suggested->left, suggested->top,
+                             scaled(pixelsFromTwips(form->width()), dpi), scaled(pixelsFromTwips(form->height()), dpi),
+                             SWP_NOZORDER | SWP_NOACTIVATE);
+            }
+            return 0;
+        }
+        case WM_ACTIVATE:
+            // As dialogs do: the control that had the focus when the window was left has it again, as after
+            // a message box.
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                HWND focus = GetFocus();
+                if (focus != nullptr && IsChild(window, focus)) widget->focus = focus;
+            } else {
+                restoreFocus(*widget);
+            }
+            return 0;
+        case WM_SETFOCUS:
+            restoreFocus(*widget);
             return 0;
         case WM_CLOSE:
             if (Form* form = widget->form()) form->unload();
@@ -121,7 +166,7 @@ HWND createFormWindow(const FormLayout& layout) {
 }  // namespace
 
 FormWidget::FormWidget(Form& form)
-    : form_(&form), window_(createFormWindow(form.layout())), mouse_(window_, form),
+    : form_(&form), window_(createFormWindow(form.layout())), dpi_(dpiOf(window_)), mouse_(window_, form),
       picture_(Picture::fromResource(form.layout().picture)),
       background_(CreateSolidBrush(form.layout().backColor ? colorRef(*form.layout().backColor)
                                                            : GetSysColor(COLOR_BTNFACE))) {
@@ -132,6 +177,32 @@ FormWidget::~FormWidget() {
     SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     DestroyWindow(window_);
     DeleteObject(background_);
+    if (fieldBrush_ != nullptr) DeleteObject(fieldBrush_);
+}
+
+HBRUSH FormWidget::fieldBrush(COLORREF colour) {
+    if (fieldBrush_ == nullptr || colour != fieldColour_) {
+        if (fieldBrush_ != nullptr) DeleteObject(fieldBrush_);
+        fieldBrush_ = CreateSolidBrush(colour);
+        fieldColour_ = colour;
+    }
+    return fieldBrush_;
+}
+
+void FormWidget::setDpi(int dpi) {
+    if (dpi <= 0 || dpi == dpi_) return;
+    dpi_ = dpi;
+    if (form_ == nullptr) return;
+    for (const auto& control : NativeAccess::controls(*form_)) {
+        const NativeControl* native = NativeAccess::native(*control);
+        if (native == nullptr || native->window() == nullptr) continue;
+        const RECT box = placeOf(control->layout(), dpi_);
+        SetWindowPos(native->window(), nullptr, box.left, box.top, box.right - box.left, box.bottom - box.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        if (control->layout().kind == ControlKind::TextBox)
+            SendMessageW(native->window(), WM_SETFONT, WPARAM(fontFor(control->layout().font, dpi_)), FALSE);
+    }
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 void startNativeTimer(NativeTimer& timer, int milliseconds) {
@@ -217,8 +288,9 @@ void Form::place() {
     if (widget_ == nullptr) return;
     RECT area;
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
-    const int w = scaled(pixelsFromTwips(width_)), h = scaled(pixelsFromTwips(height_));
-    int x = scaled(pixelsFromTwips(left_)), y = scaled(pixelsFromTwips(top_));
+    const int dpi = widget_->dpi();
+    const int w = scaled(pixelsFromTwips(width_), dpi), h = scaled(pixelsFromTwips(height_), dpi);
+    int x = scaled(pixelsFromTwips(left_), dpi), y = scaled(pixelsFromTwips(top_), dpi);
     x = std::max<int>(area.left, std::min<int>(x, area.right - w));
     y = std::max<int>(area.top, std::min<int>(y, area.bottom - h));
     SetWindowPos(widget_->window(), nullptr, x, y, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -227,7 +299,8 @@ void Form::place() {
 void Form::moveWindow() {
     if (widget_ == nullptr) return;
     moving_ = true;
-    SetWindowPos(widget_->window(), nullptr, scaled(pixelsFromTwips(left_)), scaled(pixelsFromTwips(top_)), 0, 0,
+    const int dpi = widget_->dpi();
+    SetWindowPos(widget_->window(), nullptr, scaled(pixelsFromTwips(left_), dpi), scaled(pixelsFromTwips(top_), dpi), 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     moving_ = false;
 }
@@ -244,9 +317,10 @@ void Form::setTop(float twips) {
 
 void Form::setWidth(float twips) {
     width_ = twips;
-    if (widget_ != nullptr)
-        SetWindowPos(widget_->window(), nullptr, 0, 0, scaled(pixelsFromTwips(width_)), scaled(pixelsFromTwips(height_)),
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (widget_ == nullptr) return;
+    const int dpi = widget_->dpi();
+    SetWindowPos(widget_->window(), nullptr, 0, 0, scaled(pixelsFromTwips(width_), dpi),
+                 scaled(pixelsFromTwips(height_), dpi), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Form::setHeight(float twips) {

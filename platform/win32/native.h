@@ -19,31 +19,53 @@
 
 namespace zolt {
 
+struct Resources;
+
 std::wstring wide(std::string_view text);
-int scaled(int logical);  // logical pixels to the screen's device pixels
 std::string narrow(std::wstring_view text);
 COLORREF colorRef(Color color);
 
+// The resources the program installed; null before.
+const Resources* installedResources();
+
+// Dots per inch: 96 are one logical pixel to the device pixel. Each window has its monitor's; a window's
+// controls have their window's.
+int systemDpi();
+int dpiOf(HWND window);
+int formDpi(HWND window);  // the dots per inch of the program's window that is or holds this one
+inline int scaled(int logical, int dpi) { return MulDiv(logical, dpi, 96); }
+
 // The program's fonts as laid out: a family the program carries a stand-in for takes the stand-in.
-HFONT fontFor(const FontLayout* font, HWND window);  // null font: the default; cached, never destroyed
+HFONT fontFor(const FontLayout* font, int dpi);  // null font: the default; cached, never destroyed
 
-// The picture behind a Picture handle: a 32-bit top-down bitmap.
-class PictureData {
-public:
-    PictureData(HBITMAP bitmap, int width, int height) : bitmap_(bitmap), width_(width), height_(height) {}
-    static Picture share(std::shared_ptr<const PictureData> data) { return Picture(std::move(data)); }
-    static const PictureData* of(const Picture& picture) { return picture.data_.get(); }
-    HBITMAP bitmap() const { return bitmap_; }
-    int width() const { return width_; }
-    int height() const { return height_; }
-
-private:
-    HBITMAP bitmap_;
-    int width_, height_;
+struct Bitmap {
+    HBITMAP handle = nullptr;  // 32-bit, top-down
+    int width = 0, height = 0;
 };
 
-// Draws the picture unscaled at (x, y), clipped by the device context.
-void drawPicture(HDC dc, const Picture& picture, int x, int y);
+// The picture behind a Picture handle, and the same drawn at twice the size when the program has it,
+// decoded when a screen first needs it.
+class PictureData {
+public:
+    PictureData(std::string path, Bitmap plain) : path_(std::move(path)), plain_(plain) {}
+    static Picture share(std::shared_ptr<const PictureData> data) { return Picture(std::move(data)); }
+    static const PictureData* of(const Picture& picture) { return picture.data_.get(); }
+    const Bitmap& plain() const { return plain_; }
+    const Bitmap& sharp() const;  // the plain bitmap when there is no sharp one
+
+private:
+    std::string path_;
+    Bitmap plain_;
+    mutable Bitmap sharp_;
+    mutable bool sharpLooked_ = false;
+};
+
+// Draws the picture at (x, y) in its logical size for the dots per inch, from the sharp bitmap on scaled
+// screens; clipped by the device context.
+void drawPicture(HDC dc, const Picture& picture, int x, int y, int dpi);
+
+// The layer's own message after the handler that unloaded the last window: true when it was that message.
+bool lastWindowCheckMessage(const MSG& message);
 
 // Follows one window's mouse messages: capture by the window that took the press, positions in twips from
 // where the window stands now, Click after a left release over it.
@@ -64,6 +86,15 @@ private:
     int down_ = 0;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
+
+// A control's tip, shown when the pointer rests over it; taken away before the control goes.
+void addToolTip(HWND control, const char* text);
+void removeToolTip(HWND control);
+std::string toolTipOf(HWND control);  // empty when it has none
+HWND toolTipsOf(HWND window);         // the window's tooltip control; null before its first tip
+
+// Where a control stands in its window, in device pixels.
+RECT placeOf(const ControlLayout& layout, int dpi);
 
 class NativeControl {
 public:
@@ -115,14 +146,22 @@ public:
     MouseFollower& mouse() { return mouse_; }
     const Picture& picture() const { return picture_; }
     HBRUSH background() const { return background_; }
+    int dpi() const { return dpi_; }
+    HBRUSH fieldBrush(COLORREF colour);  // the display field's background, kept with the window
+    // Moved to a screen of other dots per inch: the controls, their fonts and the pictures follow.
+    void setDpi(int dpi);
     std::vector<NativeTimer*> timers;
+    HWND focus = nullptr;  // the control that had the focus when the window was last left
 
 private:
     Form* form_;
     HWND window_;
+    int dpi_;
     MouseFollower mouse_;
     Picture picture_;
     HBRUSH background_;
+    HBRUSH fieldBrush_ = nullptr;
+    COLORREF fieldColour_ = 0;
 };
 
 class NativeAccess {
@@ -130,6 +169,7 @@ public:
     static HWND window(const Form& form);
     static HWND window(const Control& control);
     static FormWidget* widget(const Form& form) { return form.widget_; }
+    static TextBox* firstTabStop(const Form& form) { return form.firstTabStop(); }
     static NativeControl* native(const Control& control) { return control.native_.get(); }
     static void reset(Control& control) { control.reset(); }
     static void attach(Control& control, std::unique_ptr<NativeControl> native) { control.native_ = std::move(native); }

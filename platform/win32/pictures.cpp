@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "platform/application.h"
 #include "platform/win32/resources.h"
 
 namespace zolt {
@@ -35,27 +36,28 @@ struct Released {
     T* operator->() const { return p; }
 };
 
-// Decodes with Windows' own imaging component into a 32-bit top-down bitmap.
-std::shared_ptr<const PictureData> decode(std::span<const unsigned char> bytes) {
+// Decodes with Windows' own imaging component into a 32-bit top-down bitmap; none when it cannot.
+Bitmap decode(std::span<const unsigned char> bytes) {
+    if (bytes.empty()) return {};
     static const bool comReady = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     (void)comReady;
     Released<IWICImagingFactory> factory;
     if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory))))
-        return nullptr;
+        return {};
     Released<IWICStream> stream;
     if (FAILED(factory->CreateStream(&stream)) ||
         FAILED(stream->InitializeFromMemory(const_cast<BYTE*>(bytes.data()), DWORD(bytes.size()))))
-        return nullptr;
+        return {};
     Released<IWICBitmapDecoder> decoder;
     if (FAILED(factory->CreateDecoderFromStream(stream.p, nullptr, WICDecodeMetadataCacheOnDemand, &decoder)))
-        return nullptr;
+        return {};
     Released<IWICBitmapFrameDecode> frame;
-    if (FAILED(decoder->GetFrame(0, &frame))) return nullptr;
+    if (FAILED(decoder->GetFrame(0, &frame))) return {};
     Released<IWICFormatConverter> converter;
     if (FAILED(factory->CreateFormatConverter(&converter)) ||
         FAILED(converter->Initialize(frame.p, GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone, nullptr, 0,
                                      WICBitmapPaletteTypeCustom)))
-        return nullptr;
+        return {};
     UINT width = 0, height = 0;
     converter->GetSize(&width, &height);
     BITMAPINFO info{};
@@ -67,9 +69,21 @@ std::shared_ptr<const PictureData> decode(std::span<const unsigned char> bytes) 
     info.bmiHeader.biCompression = BI_RGB;
     void* pixels = nullptr;
     HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
-    if (bitmap == nullptr) return nullptr;
-    converter->CopyPixels(nullptr, width * 4, width * height * 4, static_cast<BYTE*>(pixels));
-    return std::make_shared<const PictureData>(bitmap, int(width), int(height));
+    if (bitmap == nullptr) return {};
+    if (FAILED(converter->CopyPixels(nullptr, width * 4, width * height * 4, static_cast<BYTE*>(pixels)))) {
+        DeleteObject(bitmap);
+        return {};
+    }
+    return Bitmap{bitmap, int(width), int(height)};
+}
+
+// The same picture at twice the size: the path under the sharp pictures' folder.
+std::string sharpPath(const std::string& path) {
+    const Resources* resources = installedResources();
+    if (resources == nullptr || resources->pictures == nullptr || resources->sharpPictures == nullptr) return {};
+    const std::string_view folder = resources->pictures;
+    if (!path.starts_with(folder)) return {};
+    return resources->sharpPictures + path.substr(folder.size());
 }
 
 }  // namespace
@@ -79,21 +93,34 @@ Picture Picture::fromResource(const char* path) {
     // Never destroyed: the bitmaps live as long as the program.
     static auto& decoded = *new std::map<std::string, std::shared_ptr<const PictureData>>;
     auto it = decoded.find(path);
-    if (it == decoded.end()) it = decoded.emplace(path, decode(resourceBytes(path))).first;
+    if (it == decoded.end()) {
+        const Bitmap plain = decode(resourceBytes(path));
+        it = decoded.emplace(path, plain.handle ? std::make_shared<const PictureData>(path, plain) : nullptr).first;
+    }
     return PictureData::share(it->second);
 }
 
-void drawPicture(HDC dc, const Picture& picture, int x, int y) {
+const Bitmap& PictureData::sharp() const {
+    if (!sharpLooked_) {
+        sharpLooked_ = true;
+        sharp_ = decode(resourceBytes(sharpPath(path_)));
+    }
+    return sharp_.handle != nullptr ? sharp_ : plain_;
+}
+
+void drawPicture(HDC dc, const Picture& picture, int x, int y, int dpi) {
     const PictureData* data = PictureData::of(picture);
     if (data == nullptr) return;
+    const Bitmap& bitmap = dpi > 96 ? data->sharp() : data->plain();
     HDC source = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(source, data->bitmap());
-    const int w = scaled(data->width()), h = scaled(data->height());
-    if (w == data->width()) {
+    HGDIOBJ old = SelectObject(source, bitmap.handle);
+    const int w = scaled(data->plain().width, dpi), h = scaled(data->plain().height, dpi);
+    if (w == bitmap.width && h == bitmap.height) {
         BitBlt(dc, x, y, w, h, source, 0, 0, SRCCOPY);
     } else {
         SetStretchBltMode(dc, HALFTONE);
-        StretchBlt(dc, x, y, w, h, source, 0, 0, data->width(), data->height(), SRCCOPY);
+        SetBrushOrgEx(dc, 0, 0, nullptr);
+        StretchBlt(dc, x, y, w, h, source, 0, 0, bitmap.width, bitmap.height, SRCCOPY);
     }
     SelectObject(source, old);
     DeleteDC(source);

@@ -64,11 +64,16 @@ SystemPorts nativePorts() {
 }
 
 // The command line as laid out; a web address whose browser is not installed opens with the system's
-// default handler instead.
+// default handler instead. A file that cannot be opened is named by its full path in the current directory.
 std::optional<std::string> openLink(const LinkTarget& link) {
     if (startProgram(link.windowsCommandLine, link.windowsStyle)) return std::nullopt;
-    if (!link.isFile && openTarget(link.target)) return std::nullopt;
-    return link.target;
+    if (!link.isFile) {
+        if (openTarget(link.target)) return std::nullopt;
+        return link.target;
+    }
+    wchar_t path[MAX_PATH];
+    const DWORD length = GetFullPathNameW(wide(link.target).c_str(), MAX_PATH, path, nullptr);
+    return length > 0 && length < MAX_PATH ? narrow(path) : link.target;
 }
 
 }  // namespace zolt
