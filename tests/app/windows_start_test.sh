@@ -20,9 +20,12 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 geometry() { xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y|WIDTH|HEIGHT)=' | tr '\n' ' '; }
 
 export WINEDEBUG=-all
+# The prefix's server belongs to the display of the program that started it: start after an earlier run's
+# server has ended, and keep this display until this run's has.
+wineserver -w
 (cd "$(dirname "$exe")" && exec wine "$exe") &
 pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
+trap 'kill $pid 2>/dev/null || true; wineserver -w' EXIT
 
 splash=$(wait_for_window "欢迎界面") || fail "no splash window"
 [ "$(geometry "$splash")" = "X=221 Y=259 WIDTH=579 HEIGHT=238 " ] || fail "splash at $(geometry "$splash")"

@@ -1,0 +1,99 @@
+#pragma once
+// The program's windows under Windows, driven as a person drives them: the pointer and the keys go through
+// the system's input queue (SendInput) and reach the windows as their own messages. What the program does
+// outside its windows is recorded instead: program starts, opened targets, the end of the program; the
+// message box is the system's own unless a test records it too.
+
+#include "platform/win32/native.h"  // windows.h first
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/form.h"
+#include "platform/ports.h"
+#include "ui/program.h"
+
+namespace zolt::testing {
+
+// Runs the program's messages until the condition holds; false when it did not within the time.
+bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5));
+// Runs the messages already queued, and those they cause, until none is left.
+void settle();
+
+// What a message box showed, noted from inside its own loop before it is closed with a click on its button.
+struct BoxSeen {
+    bool shown = false;
+    HWND owner = nullptr;
+    std::string caption, text;
+    std::vector<std::string> buttons;
+    bool icon = false;
+};
+class MessageBoxWatch {
+public:
+    MessageBoxWatch();
+    ~MessageBoxWatch();
+    BoxSeen seen;
+
+private:
+    static void CALLBACK look(HWND, UINT, UINT_PTR, DWORD);
+    static MessageBoxWatch* current;
+    UINT_PTR timer_;
+    bool closing_ = false;
+};
+
+struct Outside final : MessageBoxPort, ProgramStartPort {
+    std::vector<std::string> log;
+    bool starts = true;              // whether a started program starts
+    MessageBoxPort* boxes = this;    // the recorder, or the system's own box
+    ScopedSystemPorts ports;
+
+    Outside();
+    void showMessage(std::string_view text, std::string_view title) override;
+    bool startProgram(std::string_view commandLine, WindowStyle style) override;
+    bool openTarget(std::string_view target) override;
+    std::vector<std::string> take() { return std::exchange(log, {}); }
+};
+
+class WindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    Outside outside;
+    std::unique_ptr<Program> program;
+
+    // Where the windows and controls stand on the screen, in device pixels.
+    static RECT placeOf(const Form& form);
+    static RECT placeOf(const Control& control);
+    static POINT centreOf(const Control& control);
+    // A point of the window's own background, on no control, on the screen.
+    static POINT backgroundOf(const Form& form);
+
+    // The pointer, through the input queue.
+    static void moveTo(POINT point);
+    static void press(POINT point);
+    static void release(POINT point);
+    static void dragTo(POINT point);  // moves with the left button held
+    static void press(const Control& control) { press(centreOf(control)); }
+    static void release(const Control& control) { release(centreOf(control)); }
+    static void click(const Control& control);
+    static void click(POINT point);
+    // Keys to the window that has the focus: characters as typed, '\r' as the Enter key.
+    static void type(std::wstring_view keys);
+
+    // The pixels of the screen under the control's picture that differ from the bitmap, in its rows from
+    // `fromRow` to `toRow` (a tip may cover the rows below the pointer).
+    static int differingPixels(const Control& box, const Bitmap& bitmap, int fromRow, int toRow);
+
+    // What the display field shows; the calculator's own text must be the same.
+    static std::string display(Form& form);
+    // Shows the window and waits until it is on the screen with the focus in its display.
+    static void showAndWait(Form& form);
+};
+
+}  // namespace zolt::testing

@@ -1,0 +1,294 @@
+// The windows under Windows, through real input: the splash and the standard window at their places,
+// calculations clicked and typed, the pressed faces, drags, the switch, hide and more, the about window,
+// the links, the system's message box, tips, and the windows on screens of other scales.
+
+#include "driver.h"
+
+#include "assets/layouts.h"
+#include "platform/controls.h"
+#include "ui/drag_flag.h"
+#include "ui/frmabout.h"
+#include "ui/frmhead.h"
+#include "ui/frmmain.h"
+#include "ui/jjjm.h"
+
+#include <commctrl.h>
+
+#include "platform/native.h"
+
+namespace zolt::testing {
+namespace {
+
+using namespace controls::frmmain;
+using Strings = std::vector<std::string>;
+
+bool same(const RECT& a, const RECT& b) {
+    return EqualRect(&a, &b) != FALSE;
+}
+RECT rect(int x, int y, int width, int height) {
+    return {x, y, x + width, y + height};
+}
+std::string describe(const RECT& r) {
+    return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.right - r.left) + "x" +
+           std::to_string(r.bottom - r.top);
+}
+
+class StandardWindow : public WindowsTest {
+protected:
+    void SetUp() override {
+        WindowsTest::SetUp();
+        showAndWait(window());
+    }
+    Frmmain& window() { return program->main(); }
+};
+
+TEST_F(WindowsTest, TheSplashThenTheStandardWindowAtItsPlace) {
+    program->start();
+    ASSERT_TRUE(runUntil([&] { return IsWindowVisible(NativeAccess::window(program->head())); }));
+    EXPECT_PRED2(same, placeOf(program->head()), rect(221, 259, 579, 238)) << describe(placeOf(program->head()));
+    ASSERT_TRUE(runUntil([&] { return program->main().isLoaded(); }, std::chrono::seconds(5)));
+    EXPECT_FALSE(program->head().isLoaded());
+    EXPECT_PRED2(same, placeOf(program->main()), rect(750, 229, 182, 335)) << describe(placeOf(program->main()));
+    EXPECT_EQ(GetFocus(), NativeAccess::window(program->main().textBox(sr)));
+}
+
+TEST_F(StandardWindow, CalculationsClickedAndTyped) {
+    for (const PictureName key : {Pic1, Pic2, Picjs, Pic7, Picdy}) click(window().pictureBox(key));
+    EXPECT_EQ(display(window()), " 19");
+    click(window().pictureBox(Pic8));  // a digit after a result is appended to it
+    EXPECT_EQ(display(window()), " 198");
+    type(L"/2\r");
+    EXPECT_EQ(display(window()), " 99");
+    click(window().pictureBox(Picpf));
+    EXPECT_EQ(display(window()), "9801");
+    type(L"\b");  // Backspace clears
+    EXPECT_EQ(display(window()), "");
+    EXPECT_EQ(outside.take(), Strings{});
+}
+
+// While a key is held its pressed face is on the screen, and the key's own once it is released; the
+// operation waits for the release.
+TEST_F(StandardWindow, PressedFaces) {
+    const struct {
+        PictureName key, face;
+        const char* after;
+    } keys[] = {{Pic7, fsPic7, "7"}, {Picxsd, fsPicxsd, "7."}, {Piczf, fsPiczf, "-7"}};
+    for (const auto& [key, face, after] : keys) {
+        PictureBox& box = window().pictureBox(key);
+        const Picture own = Picture::fromResource(box.layout().picture);
+        const Picture pressed = Picture::fromResource(window().pictureBox(face).layout().picture);
+        const int half = (placeOf(box).bottom - placeOf(box).top) / 2 - 2;  // above the pointer and its tip
+        press(box);
+        EXPECT_TRUE(box.picture() == pressed) << key.text;
+        EXPECT_EQ(differingPixels(box, PictureData::of(pressed)->plain(), 0, half), 0) << key.text;
+        release(box);
+        EXPECT_TRUE(box.picture() == own) << key.text;
+        EXPECT_EQ(differingPixels(box, PictureData::of(own)->plain(), 0, half), 0) << key.text;
+        EXPECT_EQ(display(window()), after);
+    }
+}
+
+// The window follows a drag by its background; Left and Top follow in twips.
+TEST_F(StandardWindow, DragByTheBackground) {
+    const RECT start = placeOf(window());
+    const POINT grab = backgroundOf(window());
+    press(grab);
+    dragTo({grab.x + 20, grab.y + 10});
+    dragTo({grab.x + 30, grab.y + 50});
+    release({grab.x + 30, grab.y + 50});
+    EXPECT_PRED2(same, placeOf(window()), rect(start.left + 30, start.top + 50, 182, 335))
+        << describe(placeOf(window()));
+    EXPECT_EQ(window().left(), float((start.left + 30) * 15));
+    EXPECT_EQ(window().top(), float((start.top + 50) * 15));
+    EXPECT_EQ(Module1::DragFlag, 0);
+    // A later move without the button moves nothing.
+    moveTo({grab.x + 60, grab.y + 60});
+    EXPECT_EQ(placeOf(window()).left, start.left + 30);
+}
+
+// The switch shows the simple window at its own place with an empty display, and its 标 key brings the
+// standard window back; both take the focus in their displays.
+TEST_F(StandardWindow, SwitchAndBack) {
+    type(L"12");
+    click(window().pictureBox(Picjj));
+    jjjm& simple = program->simple();
+    ASSERT_TRUE(runUntil([&] { return simple.isLoaded() && IsWindowVisible(NativeAccess::window(simple)); }));
+    EXPECT_FALSE(window().isLoaded());
+    EXPECT_PRED2(same, placeOf(simple), rect(72, 4, 301, 37)) << describe(placeOf(simple));
+    EXPECT_EQ(display(simple), "");
+    ASSERT_TRUE(runUntil([&] { return GetFocus() == NativeAccess::window(simple.textBox(sr)); }));
+    type(L"3+4\r");
+    EXPECT_EQ(display(simple), " 7");
+
+    click(simple.pictureBox(controls::jjjm::biaozhun));
+    ASSERT_TRUE(runUntil([&] { return window().isLoaded() && !simple.isLoaded(); }));
+    EXPECT_PRED2(same, placeOf(window()), rect(750, 229, 182, 335)) << describe(placeOf(window()));
+    EXPECT_EQ(display(window()), "");
+    EXPECT_EQ(outside.take(), Strings{});
+}
+
+class SimpleWindow : public WindowsTest {
+protected:
+    void SetUp() override {
+        WindowsTest::SetUp();
+        showAndWait(window());
+    }
+    jjjm& window() { return program->simple(); }
+};
+
+TEST_F(SimpleWindow, HideAndMoreAndItsFunctions) {
+    using namespace controls::jjjm;
+    click(window().label(labelyc));
+    EXPECT_PRED2(same, placeOf(window()), rect(72, 4, 330, 22)) << describe(placeOf(window()));
+    click(window().label(labelmore));
+    EXPECT_PRED2(same, placeOf(window()), rect(72, 4, 301, 37)) << describe(placeOf(window()));
+    EXPECT_EQ(window().width(), 4515.0f);
+
+    type(L"12");
+    click(window().label(Labelpf));
+    EXPECT_EQ(display(window()), "144");
+    press(window().label(Labelzf));  // the sign changes on the press
+    EXPECT_EQ(display(window()), "-144");
+    release(window().label(Labelzf));
+    click(window().label(Labelqc));
+    EXPECT_EQ(display(window()), "");
+}
+
+TEST_F(SimpleWindow, DragByTheDisplay) {
+    const TextBox& field = window().textBox(sr);
+    const POINT grab = centreOf(field);
+    press(grab);
+    dragTo({grab.x + 30, grab.y + 50});
+    release({grab.x + 30, grab.y + 50});
+    EXPECT_PRED2(same, placeOf(window()), rect(102, 54, 301, 37)) << describe(placeOf(window()));
+}
+
+TEST_F(SimpleWindow, ExitOnTheRelease) {
+    press(window().label(controls::jjjm::Labelend));
+    EXPECT_EQ(outside.take(), Strings{});
+    release(window().label(controls::jjjm::Labelend));
+    EXPECT_EQ(outside.take(), Strings{"end now"});
+}
+
+TEST_F(StandardWindow, ExitKeyEndsAtOnce) {
+    click(window().pictureBox(Picend));
+    EXPECT_EQ(outside.take(), Strings{"end now"});
+}
+
+// The about window closes itself after its time, or at once on its link.
+TEST_F(StandardWindow, TheAboutWindow) {
+    click(window().label(Labelabout));
+    Frmabout& about = program->about();
+    ASSERT_TRUE(runUntil([&] { return IsWindowVisible(NativeAccess::window(about)); }));
+    EXPECT_PRED2(same, placeOf(about), rect(280, 281, 463, 181)) << describe(placeOf(about));
+    const auto shown = std::chrono::steady_clock::now();
+    ASSERT_TRUE(runUntil([&] { return !about.isLoaded(); }, std::chrono::seconds(12)));
+    EXPECT_GE(std::chrono::steady_clock::now() - shown, std::chrono::milliseconds(5800)) << "closed too early";
+
+    click(window().label(Labelabout));
+    ASSERT_TRUE(runUntil([&] { return IsWindowVisible(NativeAccess::window(about)); }));
+    click(about.label(controls::frmabout::aboutgb));
+    EXPECT_FALSE(about.isLoaded());
+    EXPECT_EQ(outside.take(), Strings{});
+}
+
+// The links start these command lines; an address whose browser is missing opens with the system's
+// handler, and what cannot be opened at all is named in a message.
+TEST_F(StandardWindow, Links) {
+    click(window().label(Labelhelp));
+    click(window().label(Labelpage));
+    EXPECT_EQ(outside.take(), (Strings{"start hh.exe help.chm (style 2)",
+                                       "start C:\\Program Files\\Internet Explorer\\iexplore.exe "
+                                       "http://www.zolt.example/soft (style 1)"}));
+    outside.starts = false;
+    click(window().label(Labelpage));
+    wchar_t folder[MAX_PATH];
+    GetCurrentDirectoryW(MAX_PATH, folder);
+    std::string help = narrow(folder);
+    if (help.back() != '\\') help += '\\';
+    help += "help.chm";
+    click(window().label(Labelhelp));
+    EXPECT_EQ(outside.take(), (Strings{"start C:\\Program Files\\Internet Explorer\\iexplore.exe "
+                                       "http://www.zolt.example/soft (style 1)",
+                                       "open http://www.zolt.example/soft", "start hh.exe help.chm (style 2)",
+                                       "Zolt计算器: 无法打开帮助文件：" + help}));
+}
+
+// The system's own message box: owned by the calculator window, the program's caption, the text, one
+// button, no icon; closed, the display holds what it should and has the focus again.
+TEST_F(StandardWindow, TheSystemsMessageBox) {
+    outside.boxes = nativePorts().messageBox;
+    MessageBoxWatch watch;
+    type(L"7/0\r");
+    ASSERT_TRUE(runUntil([&] { return watch.seen.shown && GetFocus() == NativeAccess::window(window().textBox(sr)); }));
+    EXPECT_EQ(watch.seen.owner, NativeAccess::window(window()));
+    EXPECT_EQ(watch.seen.caption, "Zolt计算器");
+    EXPECT_EQ(watch.seen.text, "ZOLT提示您：除数不能为0！");
+    EXPECT_EQ(watch.seen.buttons.size(), 1u);
+    EXPECT_FALSE(watch.seen.icon);
+    EXPECT_EQ(display(window()), " 0");
+}
+
+// Every control with a tip has it, and resting the pointer on one shows it.
+TEST_F(StandardWindow, Tips) {
+    int tips = 0;
+    for (const Form* form : {static_cast<const Form*>(&window())}) {
+        for (const auto& control : NativeAccess::controls(*form)) {
+            if (control->layout().kind == ControlKind::Timer) continue;
+            const char* tip = control->layout().toolTip;
+            EXPECT_EQ(toolTipOf(NativeAccess::window(*control)), tip != nullptr ? tip : "") << control->layout().name;
+            tips += tip != nullptr;
+        }
+    }
+    EXPECT_GT(tips, 0);
+    const Label& help = window().label(Labelhelp);
+    moveTo(centreOf(help));
+    HWND shown = toolTipsOf(NativeAccess::window(window()));
+    ASSERT_TRUE(runUntil([&] { return IsWindowVisible(shown); })) << "no tip shown";
+    TOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    ASSERT_TRUE(SendMessageW(shown, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&tool)));
+    EXPECT_EQ(reinterpret_cast<HWND>(tool.uId), NativeAccess::window(help));
+}
+
+// Moved to a screen of twice the scale, the window keeps its size in twips, draws the pictures made for
+// that scale, and the pointer still works in twips; back on the first screen all is as before.
+TEST_F(StandardWindow, OnAScreenOfTwiceTheScale) {
+    HWND main = NativeAccess::window(window());
+    const auto moveToScale = [&](int dpi, RECT suggested) {
+        SendMessageW(main, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+        settle();
+    };
+    PictureBox& seven = window().pictureBox(Pic7);
+    const RECT before = placeOf(seven), start = placeOf(window());
+    moveToScale(192, rect(100, 100, 364, 670));
+    EXPECT_PRED2(same, placeOf(window()), rect(100, 100, 364, 670)) << describe(placeOf(window()));
+    const RECT key = placeOf(seven);
+    EXPECT_PRED2(same, key,
+                 rect(100 + 2 * (before.left - start.left), 100 + 2 * (before.top - start.top),
+                      2 * (before.right - before.left), 2 * (before.bottom - before.top)))
+        << describe(key);
+    const PictureData* face = PictureData::of(seven.picture());
+    ASSERT_EQ(face->sharp().width, 2 * face->plain().width) << "no picture at twice the size";
+    const int half = (key.bottom - key.top) / 2 - 2;
+    EXPECT_EQ(differingPixels(seven, face->sharp(), 0, half), 0);
+
+    click(seven);
+    EXPECT_EQ(display(window()), "7");
+    const POINT grab = backgroundOf(window());
+    press(grab);
+    dragTo({grab.x + 60, grab.y + 40});
+    release({grab.x + 60, grab.y + 40});
+    EXPECT_PRED2(same, placeOf(window()), rect(160, 140, 364, 670)) << describe(placeOf(window()));
+    EXPECT_EQ(window().left(), float(160 / 2 * 15));
+    EXPECT_EQ(window().top(), float(140 / 2 * 15));
+
+    moveToScale(96, rect(400, 300, 182, 335));
+    EXPECT_PRED2(same, placeOf(window()), rect(400, 300, 182, 335)) << describe(placeOf(window()));
+    EXPECT_EQ(differingPixels(seven, face->plain(), 0, (placeOf(seven).bottom - placeOf(seven).top) / 2 - 2), 0);
+    click(seven);
+    EXPECT_EQ(display(window()), "77");
+}
+
+}  // namespace
+}  // namespace zolt::testing
