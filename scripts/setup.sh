@@ -25,10 +25,11 @@ packages=(
 if [ "${1:-}" = --bench ]; then
     packages+=(libx11-dev libxdamage-dev libxtst-dev x11-apps galculator speedcrunch)
 fi
-# Redrawing the art and the font subsets (tools/) needs more; the build uses their committed output.
+# The Windows build: the cross compiler, Wine to run its tests, the installer's compiler.
 if [ "${1:-}" = --windows ]; then
     packages+=(g++-mingw-w64-x86-64-posix wine64 wine nsis)
 fi
+# Redrawing the art and the font subsets (tools/) needs more; the build uses their committed output.
 if [ "${1:-}" = --tools ]; then
     packages+=(python3-pil python3-fonttools fonts-dejavu-core fonts-noto-cjk fonts-urw-base35)
     command -v npm >/dev/null || packages+=(npm)  # the black Didone comes from the npm registry
