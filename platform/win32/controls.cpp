@@ -15,9 +15,14 @@ NativeControl* nativeOf(HWND window) {
     return reinterpret_cast<NativeControl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
-void drawFlatBorder(HDC dc, const RECT& box) {
+// A flat black line inside the box, one logical pixel wide.
+void drawFlatBorder(HDC dc, const RECT& box, int width) {
     HBRUSH black = HBRUSH(GetStockObject(BLACK_BRUSH));
-    FrameRect(dc, &box, black);
+    RECT line = box;
+    for (int i = 0; i < width; ++i) {
+        FrameRect(dc, &line, black);
+        InflateRect(&line, -1, -1);
+    }
 }
 
 LRESULT CALLBACK pictureProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -30,13 +35,13 @@ LRESULT CALLBACK pictureProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         RECT box;
         GetClientRect(window, &box);
         FillRect(dc, &box, HBRUSH(GetStockObject(WHITE_BRUSH)));
-        const bool border = native->control().layout().border == Border::Single;
-        if (border) {
-            drawFlatBorder(dc, box);
-            IntersectClipRect(dc, 1, 1, box.right - 1, box.bottom - 1);
+        const int dpi = formDpi(window);
+        const int border = native->control().layout().border == Border::Single ? scaled(1, dpi) : 0;
+        if (border > 0) {
+            drawFlatBorder(dc, box, border);
+            IntersectClipRect(dc, border, border, box.right - border, box.bottom - border);
         }
-        drawPicture(dc, static_cast<PictureBox&>(native->control()).picture(), border ? 1 : 0, border ? 1 : 0,
-                    formDpi(window));
+        drawPicture(dc, static_cast<PictureBox&>(native->control()).picture(), border, border, dpi);
         EndPaint(window, &paint);
         return 0;
     }

@@ -202,6 +202,7 @@ void FormWidget::setDpi(int dpi) {
         if (control->layout().kind == ControlKind::TextBox)
             SendMessageW(native->window(), WM_SETFONT, WPARAM(fontFor(control->layout().font, dpi_)), FALSE);
     }
+    setToolTipFont(window_);
     RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 

@@ -92,6 +92,7 @@ void addToolTip(HWND control, const char* text);
 void removeToolTip(HWND control);
 std::string toolTipOf(HWND control);  // empty when it has none
 HWND toolTipsOf(HWND window);         // the window's tooltip control; null before its first tip
+void setToolTipFont(HWND window);     // after the window's dots per inch changed
 
 // Where a control stands in its window, in device pixels.
 RECT placeOf(const ControlLayout& layout, int dpi);

@@ -26,9 +26,21 @@ HWND tipsOf(HWND window, bool make) {
     tips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
                            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr,
                            GetModuleHandleW(nullptr), nullptr);
-    if (tips != nullptr) SetPropW(window, kProperty, tips);
+    if (tips == nullptr) return nullptr;
+    SetPropW(window, kProperty, tips);
+    setToolTipFont(window);
     return tips;
 }
+
+}  // namespace
+
+// In the program's own face, which has every character of its tips.
+void setToolTipFont(HWND window) {
+    if (HWND tips = tipsOf(window, false))
+        SendMessageW(tips, WM_SETFONT, WPARAM(fontFor(nullptr, formDpi(window))), TRUE);
+}
+
+namespace {
 
 TOOLINFOW toolFor(HWND control) {
     TOOLINFOW tool{};

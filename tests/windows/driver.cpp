@@ -185,7 +185,7 @@ std::vector<std::uint32_t> pixelsOf(HDC dc, HBITMAP bitmap, int width, int heigh
 
 int WindowsTest::differingPixels(const Control& box, const Bitmap& bitmap, int fromRow, int toRow) {
     const RECT place = placeOf(box);
-    const int inset = box.layout().border == Border::Single ? 1 : 0;
+    const int inset = box.layout().border == Border::Single ? scaled(1, formDpi(NativeAccess::window(box))) : 0;
     const int width = std::min<int>(bitmap.width, place.right - place.left - 2 * inset);
     const int height = std::min<int>(bitmap.height, place.bottom - place.top - 2 * inset);
     HDC screen = GetDC(nullptr);

@@ -272,6 +272,9 @@ TEST_F(StandardWindow, OnAScreenOfTwiceTheScale) {
     ASSERT_EQ(face->sharp().width, 2 * face->plain().width) << "no picture at twice the size";
     const int half = (key.bottom - key.top) / 2 - 2;
     EXPECT_EQ(differingPixels(seven, face->sharp(), 0, half), 0);
+    HDC screen = GetDC(nullptr);
+    EXPECT_EQ(GetPixel(screen, key.right - 2, key.top + 8), RGB(0, 0, 0)) << "the border is not two pixels wide";
+    ReleaseDC(nullptr, screen);
 
     click(seven);
     EXPECT_EQ(display(window()), "7");
