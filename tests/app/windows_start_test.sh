@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # The calculator built for Windows, under Wine on a virtual display: the splash comes first, the standard
 # window takes over at its place, typed keys compute (the display read back through the clipboard), the
-# switch shows the strip window, and the exit key ends the program.
-# Usage: windows_start_test.sh path/to/Zolt计算器.exe   (WINEPREFIX: a prefix made beforehand)
+# switch shows the strip window, and the exit key ends the program. With a scale of 2 the system's dots per
+# inch are 192 for the run: every place and size doubles, and the program still works where it stands.
+# Usage: windows_start_test.sh path/to/Zolt计算器.exe [scale 1|2]   (WINEPREFIX: a prefix made beforehand)
 set -euo pipefail
 exe=$(realpath "$1")
+s=${2:-1}
 here=$(dirname "$(realpath "$0")")
 . "$here/../support/require.sh"
 . "$here/../support/desktop.sh"
 
 if [ -z "${INSIDE_XVFB:-}" ]; then
-    INSIDE_XVFB=1 exec "$here/../support/with_display.sh" -- "$0" "$exe"
+    INSIDE_XVFB=1 exec "$here/../support/with_display.sh" -screen 0 $((1280 * s))x$((1024 * s))x24 -- "$0" "$exe" "$s"
 fi
 require xdotool xdotool
 require xclip xclip
@@ -23,16 +25,19 @@ export WINEDEBUG=-all
 # The prefix's server belongs to the display of the program that started it: start after an earlier run's
 # server has ended, and keep this display until this run's has.
 wineserver -w
+# The scale is the prefix's: set for this run, and back to 96 at its end whatever happens.
+dpi() { wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null; wineserver -w; }
+dpi $((96 * s))
 (cd "$(dirname "$exe")" && exec wine "$exe") &
 pid=$!
-trap 'kill $pid 2>/dev/null || true; wineserver -w' EXIT
+trap 'kill $pid 2>/dev/null || true; wineserver -w; dpi 96' EXIT
 
 splash=$(wait_for_window "欢迎界面") || fail "no splash window"
-[ "$(geometry "$splash")" = "X=221 Y=259 WIDTH=579 HEIGHT=238 " ] || fail "splash at $(geometry "$splash")"
+[ "$(geometry "$splash")" = "X=$((221 * s)) Y=$((259 * s)) WIDTH=$((579 * s)) HEIGHT=$((238 * s)) " ] || fail "splash at $(geometry "$splash")"
 echo "splash shown at $(geometry "$splash")"
 
 main=$(wait_for_window "竞赛版") || fail "no standard window"
-[ "$(geometry "$main")" = "X=750 Y=229 WIDTH=182 HEIGHT=335 " ] || fail "standard window at $(geometry "$main")"
+[ "$(geometry "$main")" = "X=$((750 * s)) Y=$((229 * s)) WIDTH=$((182 * s)) HEIGHT=$((335 * s)) " ] || fail "standard window at $(geometry "$main")"
 echo "standard window shown at $(geometry "$main")"
 
 sleep 1  # Wine settles the new window's focus
@@ -46,7 +51,7 @@ shown=$(display_text || true)
 echo "12+7 Enter: '$shown'"
 
 # Key 8 clicked: the digit is appended to the result, as typed keys are.
-xdotool mousemove $((750 + 70)) $((229 + 150)) click 1
+xdotool mousemove $(((750 + 70) * s)) $(((229 + 150) * s)) click 1
 sleep 0.5
 xdotool windowfocus "$main" 2>/dev/null || true
 shown=$(display_text || true)
@@ -55,10 +60,12 @@ echo "8 clicked: '$shown'"
 
 xdotool key m
 simple=$(wait_for_window "精简界面") || fail "no strip window after m"
+[ "$(geometry "$simple")" = "X=$((72 * s)) Y=$((4 * s)) WIDTH=$((301 * s)) HEIGHT=$((37 * s)) " ] ||
+    fail "strip window at $(geometry "$simple")"
 echo "strip window shown at $(geometry "$simple")"
 
 # Its 退出 ends the program on the release.
-xdotool mousemove $((72 + 175)) $((4 + 31)) click 1
+xdotool mousemove $(((72 + 175) * s)) $(((4 + 31) * s)) click 1
 for _ in $(seq 100); do
     if ! kill -0 $pid 2>/dev/null; then
         wait $pid && status=0 || status=$?
