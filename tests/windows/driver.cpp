@@ -272,6 +272,14 @@ void CALLBACK MessageBoxWatch::look(HWND, UINT, UINT_PTR, DWORD) {
     for (const DWORD flags : {DWORD(0), DWORD(MOUSEEVENTF_LEFTDOWN), DWORD(MOUSEEVENTF_LEFTUP)}) sendMouse(flags, centre);
 }
 
+void WindowsTest::withControl(wchar_t letter) {
+    key(VK_CONTROL, 0, false);
+    key(WORD(letter), 0, false);
+    key(WORD(letter), 0, true);
+    key(VK_CONTROL, 0, true);
+    settle();
+}
+
 std::string WindowsTest::display(Form& form) {
     const TextBox& field = form.textBox(controls::calculator::sr);
     wchar_t shown[64] = {};

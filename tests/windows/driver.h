@@ -85,6 +85,8 @@ protected:
     static void click(POINT point);
     // Keys to the window that has the focus: characters as typed, '\r' as the Enter key.
     static void type(std::wstring_view keys);
+    // A key with Ctrl held, as a person presses Ctrl+C.
+    static void withControl(wchar_t letter);
 
     // The pixels of the screen under the control's picture that differ from the bitmap, in its rows from
     // `fromRow` to `toRow` (a tip may cover the rows below the pointer).

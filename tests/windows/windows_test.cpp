@@ -229,6 +229,49 @@ TEST_F(StandardWindow, TheSystemsMessageBox) {
     EXPECT_EQ(display(window()), " 0");
 }
 
+std::wstring clipboardText() {
+    std::wstring text;
+    if (!OpenClipboard(nullptr)) return text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        text = static_cast<const wchar_t*>(GlobalLock(data));
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return text;
+}
+
+void setClipboardText(std::wstring_view text) {
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    auto* chars = static_cast<wchar_t*>(GlobalLock(data));
+    std::copy(text.begin(), text.end(), chars);
+    chars[text.size()] = 0;
+    GlobalUnlock(data);
+    SetClipboardData(CF_UNICODETEXT, data);
+    CloseClipboard();
+}
+
+// The display is a right-aligned, read-only edit control: its text can be selected and copied, but nothing
+// is pasted into it or written to it from outside.
+TEST_F(StandardWindow, TheDisplayField) {
+    HWND field = NativeAccess::window(window().textBox(sr));
+    EXPECT_TRUE(GetWindowLongW(field, GWL_STYLE) & ES_RIGHT);
+    EXPECT_TRUE(GetWindowLongW(field, GWL_STYLE) & ES_READONLY);
+    type(L"12+7\r");
+    withControl(L'A');
+    withControl(L'C');
+    EXPECT_EQ(clipboardText(), L" 19");
+
+    setClipboardText(L"555");
+    withControl(L'V');
+    SendMessageW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"999"));
+    SendMessageW(field, WM_PASTE, 0, 0);
+    EXPECT_EQ(display(window()), " 19");
+    type(L"+1\r");
+    EXPECT_EQ(display(window()), " 20");
+}
+
 // Every control with a tip has it, and resting the pointer on one shows it.
 TEST_F(StandardWindow, Tips) {
     int tips = 0;
