@@ -48,20 +48,21 @@ const Resources* installedResources() {
     return installed;
 }
 
-HFONT fontFor(const FontLayout* layout, int dpi) {
+HFONT fontFor(const FontLayout* layout, int dpi, bool caption) {
     const std::string family = standIn(layout != nullptr ? layout->family
                                                          : (installed != nullptr ? installed->defaultFamily : "Tahoma"));
     const double points = layout != nullptr ? layout->points : (installed != nullptr ? installed->defaultPoints : 9);
     const int weight = layout != nullptr ? layout->weight : FW_NORMAL;
     const bool italic = layout != nullptr && layout->italic, underline = layout != nullptr && layout->underline;
     const int height = -MulDiv(int(points * 10 + 0.5), dpi, 720);
+    // Small captions are drawn crisp: the Song face's thin strokes keep their colour.
+    const bool crisp = caption && height > -16;
     const std::string key = family + '|' + std::to_string(height) + '|' + std::to_string(weight) + (italic ? "i" : "") +
-                            (underline ? "u" : "");
+                            (underline ? "u" : "") + (crisp ? "c" : "");
     static auto& fonts = *new std::map<std::string, HFONT>;
     auto it = fonts.find(key);
     if (it == fonts.end()) {
-        // Small captions are drawn crisp: the Song face's thin strokes keep their colour.
-        const DWORD quality = height > -16 ? NONANTIALIASED_QUALITY : CLEARTYPE_QUALITY;
+        const DWORD quality = crisp ? NONANTIALIASED_QUALITY : CLEARTYPE_QUALITY;
         HFONT font = CreateFontW(height, 0, 0, 0, weight, italic, underline, FALSE, DEFAULT_CHARSET,
                                  OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, quality, DEFAULT_PITCH, wide(family).c_str());
         it = fonts.emplace(key, font).first;

@@ -69,7 +69,7 @@ LRESULT CALLBACK labelProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         const auto& label = static_cast<Label&>(native->control());
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, colorRef(label.foreColor()));
-        HGDIOBJ old = SelectObject(dc, fontFor(label.layout().font, formDpi(window)));
+        HGDIOBJ old = SelectObject(dc, fontFor(label.layout().font, formDpi(window), true));
         const std::wstring caption = wide(label.caption());
         DrawTextW(dc, caption.c_str(), int(caption.size()), &box, DT_LEFT | DT_TOP | DT_NOPREFIX | DT_SINGLELINE);
         SelectObject(dc, old);
@@ -78,6 +78,21 @@ LRESULT CALLBACK labelProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     }
     if (native->mouse().handle(message, wParam)) return 0;
     return DefWindowProcW(window, message, wParam, lParam);
+}
+
+int lineHeightOf(HWND field) {
+    HDC dc = GetDC(field);
+    HGDIOBJ old = SelectObject(dc, HFONT(SendMessageW(field, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(field, dc);
+    return metrics.tmHeight;
+}
+
+// The display field's background, as its window answers WM_CTLCOLOREDIT.
+HBRUSH fieldBrushOf(HWND field) {
+    return reinterpret_cast<HBRUSH>(SendMessageW(GetParent(field), WM_CTLCOLOREDIT, 0, LPARAM(field)));
 }
 
 // The display field: a read-only edit control that hands every typed character to its box first.
@@ -110,6 +125,34 @@ LRESULT CALLBACK displayProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         case WM_UNDO:
         case WM_SETTEXT:
             return 0;  // only the box writes to the field, past this procedure
+        case WM_NCCALCSIZE: {
+            // The flat line inside the box, and the text's line centred in what is left.
+            auto* client = reinterpret_cast<RECT*>(lParam);  // the first rectangle either way
+            const int border = scaled(1, formDpi(window));
+            InflateRect(client, -border, -border);
+            const int spare = (client->bottom - client->top) - lineHeightOf(window);
+            if (spare > 0) {
+                client->top += spare / 2;
+                client->bottom -= spare - spare / 2;
+            }
+            return 0;
+        }
+        case WM_NCPAINT: {
+            HDC dc = GetWindowDC(window);
+            RECT box, client;
+            GetWindowRect(window, &box);
+            GetClientRect(window, &client);
+            MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+            OffsetRect(&client, -box.left, -box.top);
+            OffsetRect(&box, -box.left, -box.top);
+            ExcludeClipRect(dc, client.left, client.top, client.right, client.bottom);
+            FillRect(dc, &box, fieldBrushOf(window));
+            drawFlatBorder(dc, box, scaled(1, formDpi(window)));
+            ReleaseDC(window, dc);
+            return 0;
+        }
+        case WM_NCHITTEST:
+            return HTCLIENT;  // the border and the space round the text are the field's as well
         case WM_KILLFOCUS: {
             const LRESULT result = CallWindowProcW(own, window, message, wParam, lParam);
             HWND to = HWND(wParam);
@@ -164,7 +207,7 @@ HWND createWindow(const Control& control, HWND parent) {
             DWORD align = ES_LEFT;
             if (layout.textBox != nullptr && layout.textBox->alignment == TextAlign::Right) align = ES_RIGHT;
             if (layout.textBox != nullptr && layout.textBox->alignment == TextAlign::Center) align = ES_CENTER;
-            return CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_READONLY | ES_AUTOHSCROLL | align,
+            return CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_READONLY | ES_AUTOHSCROLL | align,
                                    x, y, w, h, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
         }
         case ControlKind::Timer: break;
@@ -173,6 +216,13 @@ HWND createWindow(const Control& control, HWND parent) {
 }
 
 }  // namespace
+
+void reframe(HWND field) {
+    // Text from one logical pixel inside the line, as wide as the field allows: the longest display fits.
+    const int margin = scaled(1, formDpi(field));
+    SendMessageW(field, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(margin, margin));
+    SetWindowPos(field, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
 
 RECT placeOf(const ControlLayout& layout, int dpi) {
     const int x = scaled(pixelsFromTwips(layout.left), dpi), y = scaled(pixelsFromTwips(layout.top), dpi);
@@ -184,8 +234,9 @@ RECT placeOf(const ControlLayout& layout, int dpi) {
 MouseArgs MouseFollower::argsFor(WPARAM wParam, int buttons) const {
     // Where the pointer was when the message was made, from where the window stands now.
     const DWORD at = GetMessagePos();
-    POINT point{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
-    ScreenToClient(window_, &point);
+    RECT place;
+    GetWindowRect(window_, &place);
+    const POINT point{static_cast<short>(LOWORD(at)) - place.left, static_cast<short>(HIWORD(at)) - place.top};
     const int shift = (wParam & MK_SHIFT ? kShiftMask : 0) | (wParam & MK_CONTROL ? kCtrlMask : 0) |
                       (GetKeyState(VK_MENU) < 0 ? kAltMask : 0);
     const double perPixel = 96.0 / formDpi(window_);
@@ -222,7 +273,8 @@ bool MouseFollower::handle(UINT message, WPARAM wParam) {
     }
     const MouseArgs args = argsFor(wParam, button);
     RECT box;
-    GetClientRect(window_, &box);
+    GetWindowRect(window_, &box);
+    OffsetRect(&box, -box.left, -box.top);
     const double perPixel = 96.0 / formDpi(window_);
     const POINT over{LONG(args.x / kTwipsPerPixel / perPixel), LONG(args.y / kTwipsPerPixel / perPixel)};
     const bool click = (down_ & kLeftButton) != 0 && button == kLeftButton && PtInRect(&box, over);
@@ -242,6 +294,7 @@ NativeControl::NativeControl(Control& control, HWND window)
     if (layout.kind == ControlKind::TextBox) {
         editProc = WNDPROC(SetWindowLongPtrW(window_, GWLP_WNDPROC, LONG_PTR(displayProc)));
         SendMessageW(window_, WM_SETFONT, WPARAM(fontFor(layout.font, formDpi(window_))), FALSE);
+        reframe(window_);
         const std::wstring text = wide(static_cast<TextBox&>(control).text());
         CallWindowProcW(editProc, window_, WM_SETTEXT, 0, LPARAM(text.c_str()));
     }

@@ -199,8 +199,10 @@ void FormWidget::setDpi(int dpi) {
         const RECT box = placeOf(control->layout(), dpi_);
         SetWindowPos(native->window(), nullptr, box.left, box.top, box.right - box.left, box.bottom - box.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
-        if (control->layout().kind == ControlKind::TextBox)
+        if (control->layout().kind == ControlKind::TextBox) {
             SendMessageW(native->window(), WM_SETFONT, WPARAM(fontFor(control->layout().font, dpi_)), FALSE);
+            reframe(native->window());
+        }
     }
     setToolTipFont(window_);
     RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);

@@ -36,7 +36,9 @@ int formDpi(HWND window);  // the dots per inch of the program's window that is 
 inline int scaled(int logical, int dpi) { return MulDiv(logical, dpi, 96); }
 
 // The program's fonts as laid out: a family the program carries a stand-in for takes the stand-in.
-HFONT fontFor(const FontLayout* font, int dpi);  // null font: the default; cached, never destroyed
+// Null font: the default. A caption (a label's) below 16 device pixels is drawn without smoothing.
+// Cached, never destroyed.
+HFONT fontFor(const FontLayout* font, int dpi, bool caption = false);
 
 struct Bitmap {
     HBITMAP handle = nullptr;  // 32-bit, top-down
@@ -93,6 +95,9 @@ void removeToolTip(HWND control);
 std::string toolTipOf(HWND control);  // empty when it has none
 HWND toolTipsOf(HWND window);         // the window's tooltip control; null before its first tip
 void setToolTipFont(HWND window);     // after the window's dots per inch changed
+
+// The display field measures its frame anew: after its font or its scale changed.
+void reframe(HWND field);
 
 // Where a control stands in its window, in device pixels.
 RECT placeOf(const ControlLayout& layout, int dpi);

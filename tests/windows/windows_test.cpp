@@ -154,6 +154,31 @@ TEST_F(SimpleWindow, HideAndMoreAndItsFunctions) {
     EXPECT_EQ(display(window()), "");
 }
 
+// The simple display's longest number fits inside its line, and the text's line sits in the field's middle.
+TEST_F(SimpleWindow, TheLongestTextFitsTheDisplay) {
+    type(L"2");
+    click(window().label(controls::jjjm::Labelkf));
+    const std::string shown = display(window());
+    ASSERT_EQ(shown, " 1.4142135623731");
+    HWND field = NativeAccess::window(window().textBox(sr));
+    HDC dc = GetDC(field);
+    HGDIOBJ old = SelectObject(dc, HFONT(SendMessageW(field, WM_GETFONT, 0, 0)));
+    // Of the leading blank a pixel or two may go under the left edge: every digit shows.
+    const std::wstring text = wide(shown.substr(1));
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, text.c_str(), int(text.size()), &extent);
+    SelectObject(dc, old);
+    ReleaseDC(field, dc);
+    RECT inside;
+    GetClientRect(field, &inside);
+    const LRESULT margins = SendMessageW(field, EM_GETMARGINS, 0, 0);
+    EXPECT_LE(extent.cx + LOWORD(margins) + HIWORD(margins), inside.right) << "the text is cut";
+    RECT whole, client = inside;
+    GetWindowRect(field, &whole);
+    MapWindowPoints(field, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    EXPECT_LE(std::abs((client.top + client.bottom) - (whole.top + whole.bottom)), 2) << "the text is not centred";
+}
+
 TEST_F(SimpleWindow, DragByTheDisplay) {
     const TextBox& field = window().textBox(sr);
     const POINT grab = centreOf(field);
