@@ -25,55 +25,50 @@ void drawFlatBorder(HDC dc, const RECT& box, int width) {
     }
 }
 
-LRESULT CALLBACK pictureProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    NativeControl* native = nativeOf(window);
-    if (native == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-    if (message == WM_ERASEBKGND) return 1;
-    if (message == WM_PAINT) {
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(window, &paint);
-        RECT box;
-        GetClientRect(window, &box);
-        FillRect(dc, &box, HBRUSH(GetStockObject(WHITE_BRUSH)));
-        const int dpi = formDpi(window);
-        const int border = native->control().layout().border == Border::Single ? scaled(1, dpi) : 0;
-        if (border > 0) {
-            drawFlatBorder(dc, box, border);
-            IntersectClipRect(dc, border, border, box.right - border, box.bottom - border);
-        }
-        drawPicture(dc, static_cast<PictureBox&>(native->control()).picture(), border, border, dpi);
-        EndPaint(window, &paint);
-        return 0;
+void paintPicture(HWND window, HDC dc, NativeControl& native) {
+    RECT box;
+    GetClientRect(window, &box);
+    FillRect(dc, &box, HBRUSH(GetStockObject(WHITE_BRUSH)));
+    const int dpi = formDpi(window);
+    const int border = native.control().layout().border == Border::Single ? scaled(1, dpi) : 0;
+    if (border > 0) {
+        drawFlatBorder(dc, box, border);
+        IntersectClipRect(dc, border, border, box.right - border, box.bottom - border);
     }
-    if (native->mouse().handle(message, wParam)) return 0;
-    return DefWindowProcW(window, message, wParam, lParam);
+    drawPicture(dc, static_cast<PictureBox&>(native.control()).picture(), border, border, dpi);
 }
 
 // A label is transparent: behind its caption the window's own picture or colour shows.
-LRESULT CALLBACK labelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+void paintLabel(HWND window, HDC dc, NativeControl& native) {
+    RECT box;
+    GetClientRect(window, &box);
+    HWND parent = GetParent(window);
+    if (auto* form = reinterpret_cast<FormWidget*>(GetWindowLongPtrW(parent, GWLP_USERDATA))) {
+        POINT origin{0, 0};
+        MapWindowPoints(window, parent, &origin, 1);
+        FillRect(dc, &box, form->background());
+        drawPicture(dc, form->picture(), -origin.x, -origin.y, form->dpi());
+    }
+    const auto& label = static_cast<Label&>(native.control());
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, colorRef(label.foreColor()));
+    HGDIOBJ old = SelectObject(dc, fontFor(label.layout().font, formDpi(window), true));
+    const std::wstring caption = wide(label.caption());
+    DrawTextW(dc, caption.c_str(), int(caption.size()), &box, DT_LEFT | DT_TOP | DT_NOPREFIX | DT_SINGLELINE);
+    SelectObject(dc, old);
+}
+
+// A control the layer draws itself: painted in full, its mouse followed.
+template <void (*paint)(HWND, HDC, NativeControl&)>
+LRESULT CALLBACK paintedProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     NativeControl* native = nativeOf(window);
     if (native == nullptr) return DefWindowProcW(window, message, wParam, lParam);
     if (message == WM_ERASEBKGND) return 1;
     if (message == WM_PAINT) {
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(window, &paint);
-        RECT box;
-        GetClientRect(window, &box);
-        HWND parent = GetParent(window);
-        if (auto* form = reinterpret_cast<FormWidget*>(GetWindowLongPtrW(parent, GWLP_USERDATA))) {
-            POINT origin{0, 0};
-            MapWindowPoints(window, parent, &origin, 1);
-            FillRect(dc, &box, form->background());
-            drawPicture(dc, form->picture(), -origin.x, -origin.y, form->dpi());
-        }
-        const auto& label = static_cast<Label&>(native->control());
-        SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, colorRef(label.foreColor()));
-        HGDIOBJ old = SelectObject(dc, fontFor(label.layout().font, formDpi(window), true));
-        const std::wstring caption = wide(label.caption());
-        DrawTextW(dc, caption.c_str(), int(caption.size()), &box, DT_LEFT | DT_TOP | DT_NOPREFIX | DT_SINGLELINE);
-        SelectObject(dc, old);
-        EndPaint(window, &paint);
+        PAINTSTRUCT painting;
+        HDC dc = BeginPaint(window, &painting);
+        paint(window, dc, *native);
+        EndPaint(window, &painting);
         return 0;
     }
     if (native->mouse().handle(message, wParam)) return 0;
@@ -90,9 +85,10 @@ int lineHeightOf(HWND field) {
     return metrics.tmHeight;
 }
 
-// The display field's background, as its window answers WM_CTLCOLOREDIT.
-HBRUSH fieldBrushOf(HWND field) {
-    return reinterpret_cast<HBRUSH>(SendMessageW(GetParent(field), WM_CTLCOLOREDIT, 0, LPARAM(field)));
+// The display field's background, the brush its window gives it.
+HBRUSH fieldBrushOf(HWND field, const ControlLayout& layout) {
+    auto* form = reinterpret_cast<FormWidget*>(GetWindowLongPtrW(GetParent(field), GWLP_USERDATA));
+    return form != nullptr ? form->fieldBrush(fieldBack(layout)) : HBRUSH(GetStockObject(BLACK_BRUSH));
 }
 
 // The display field: a read-only edit control that hands every typed character to its box first.
@@ -146,7 +142,7 @@ LRESULT CALLBACK displayProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
             OffsetRect(&client, -box.left, -box.top);
             OffsetRect(&box, -box.left, -box.top);
             ExcludeClipRect(dc, client.left, client.top, client.right, client.bottom);
-            FillRect(dc, &box, fieldBrushOf(window));
+            FillRect(dc, &box, fieldBrushOf(window, control.layout()));
             drawFlatBorder(dc, box, scaled(1, formDpi(window)));
             ReleaseDC(window, dc);
             return 0;
@@ -175,7 +171,7 @@ void registerClasses() {
         const struct {
             const wchar_t* name;
             WNDPROC procedure;
-        } classes[] = {{kPictureClass, pictureProc}, {kLabelClass, labelProc}};
+        } classes[] = {{kPictureClass, paintedProc<paintPicture>}, {kLabelClass, paintedProc<paintLabel>}};
         for (const auto& [name, procedure] : classes) {
             WNDCLASSEXW kind{};
             kind.cbSize = sizeof kind;

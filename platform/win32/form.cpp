@@ -17,6 +17,10 @@ UINT_PTR nextTimerId = 1;
 
 }  // namespace
 
+COLORREF fieldBack(const ControlLayout& layout) {
+    return layout.backColor ? colorRef(*layout.backColor) : GetSysColor(COLOR_WINDOW);
+}
+
 int systemDpi() {
     static const int dpi = [] {
         HDC screen = GetDC(nullptr);
@@ -72,7 +76,7 @@ LRESULT CALLBACK formProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
             if (native == nullptr) break;
             const ControlLayout& layout = native->control().layout();
             HDC dc = HDC(wParam);
-            const COLORREF back = layout.backColor ? colorRef(*layout.backColor) : GetSysColor(COLOR_WINDOW);
+            const COLORREF back = fieldBack(layout);
             SetBkColor(dc, back);
             SetTextColor(dc, layout.foreColor ? colorRef(*layout.foreColor) : GetSysColor(COLOR_WINDOWTEXT));
             return LRESULT(widget->fieldBrush(back));

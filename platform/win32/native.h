@@ -24,6 +24,7 @@ struct Resources;
 std::wstring wide(std::string_view text);
 std::string narrow(std::wstring_view text);
 COLORREF colorRef(Color color);
+COLORREF fieldBack(const ControlLayout& layout);  // a text box's background, from its layout
 
 // The resources the program installed; null before.
 const Resources* installedResources();
