@@ -2,17 +2,20 @@
 # The calculator built for Windows, under Wine on a virtual display: the splash comes first, the standard
 # window takes over at its place, typed keys compute (the display read back through the clipboard), the
 # switch shows the strip window, and the exit key ends the program. With a scale of 2 the system's dots per
-# inch are 192 for the run: every place and size doubles, and the program still works where it stands.
-# Usage: windows_start_test.sh path/to/Zolt计算器.exe [scale 1|2]   (WINEPREFIX: a prefix made beforehand)
+# inch are 192 for the run: every place and size doubles, and the program still works where it stands. With
+# "desktop" a window manager runs, with a panel reserving the top 32 pixels: the strip window opens below it.
+# Usage: windows_start_test.sh path/to/Zolt计算器.exe [scale 1|2] [bare|desktop]
+#   (WINEPREFIX: a prefix made beforehand)
 set -euo pipefail
 exe=$(realpath "$1")
 s=${2:-1}
+desktop=${3:-bare}
 here=$(dirname "$(realpath "$0")")
 . "$here/../support/require.sh"
 . "$here/../support/desktop.sh"
 
 if [ -z "${INSIDE_XVFB:-}" ]; then
-    INSIDE_XVFB=1 exec "$here/../support/with_display.sh" -screen 0 $((1280 * s))x$((1024 * s))x24 -- "$0" "$exe" "$s"
+    INSIDE_XVFB=1 exec "$here/../support/with_display.sh" -screen 0 $((1280 * s))x$((1024 * s))x24 -- "$0" "$exe" "$s" "$desktop"
 fi
 require xdotool xdotool
 require xclip xclip
@@ -20,6 +23,26 @@ require wine wine
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 geometry() { xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y|WIDTH|HEIGHT)=' | tr '\n' ' '; }
+
+strip_top=$((4 * s))
+if [ "$desktop" = desktop ]; then
+    require openbox openbox
+    require xprop x11-utils
+    openbox --sm-disable >/dev/null 2>&1 &
+    wm=$!
+    for _ in $(seq 200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+    done
+    /usr/bin/python3 "$here/../support/panel.py" 32 >/dev/null &
+    panel=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_WORKAREA 2>/dev/null | grep -q '= 0, 32,' && break
+        sleep 0.1
+    done
+    xprop -root _NET_WORKAREA | grep -q '= 0, 32,' || fail "the panel's room is not in the work area"
+    strip_top=32
+fi
 
 export WINEDEBUG=-all
 # The prefix's server belongs to the display of the program that started it: start after an earlier run's
@@ -30,7 +53,7 @@ dpi() { wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "
 dpi $((96 * s))
 (cd "$(dirname "$exe")" && exec wine "$exe") &
 pid=$!
-trap 'kill $pid 2>/dev/null || true; wineserver -w; dpi 96' EXIT
+trap 'kill $pid ${wm:-} ${panel:-} 2>/dev/null || true; wineserver -w; dpi 96' EXIT
 
 splash=$(wait_for_window "欢迎界面") || fail "no splash window"
 [ "$(geometry "$splash")" = "X=$((221 * s)) Y=$((259 * s)) WIDTH=$((579 * s)) HEIGHT=$((238 * s)) " ] || fail "splash at $(geometry "$splash")"
@@ -60,12 +83,12 @@ echo "8 clicked: '$shown'"
 
 xdotool key m
 simple=$(wait_for_window "精简界面") || fail "no strip window after m"
-[ "$(geometry "$simple")" = "X=$((72 * s)) Y=$((4 * s)) WIDTH=$((301 * s)) HEIGHT=$((37 * s)) " ] ||
+[ "$(geometry "$simple")" = "X=$((72 * s)) Y=$strip_top WIDTH=$((301 * s)) HEIGHT=$((37 * s)) " ] ||
     fail "strip window at $(geometry "$simple")"
 echo "strip window shown at $(geometry "$simple")"
 
 # Its 退出 ends the program on the release.
-xdotool mousemove $(((72 + 175) * s)) $(((4 + 31) * s)) click 1
+xdotool mousemove $(((72 + 175) * s)) $((strip_top + 31 * s)) click 1
 for _ in $(seq 100); do
     if ! kill -0 $pid 2>/dev/null; then
         wait $pid && status=0 || status=$?
