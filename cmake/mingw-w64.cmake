@@ -1,5 +1,5 @@
-# Cross-building for 64-bit Windows with Debian's mingw-w64 compiler (posix threads), the programs run under
-# Wine where the build runs them (test discovery, tests).
+# Cross-building for 64-bit Windows with Debian's mingw-w64 compiler (posix threads); the tests run the
+# programs under Wine (tests/support/wine.sh).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -15,5 +15,3 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # The C++ runtime is linked in: an executable needs nothing beyond Windows' own libraries.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
-
-set(CMAKE_CROSSCOMPILING_EMULATOR wine)

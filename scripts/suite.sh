@@ -1,4 +1,5 @@
-# Sourced by scripts/test.sh and scripts/flake-check.sh: the two builds the whole suite runs in, and how.
+# Sourced by scripts/test.sh, scripts/windows.sh and scripts/flake-check.sh: the three builds the whole suite
+# runs in, and how.
 
 # The normal build, in build/.
 build_normal() {
@@ -33,4 +34,16 @@ run_suite() {
     local dir=$1
     shift
     (cd "$dir" && dbus-run-session -- ctest --output-on-failure -j"$(nproc)" "$@")
+}
+
+# The build for Windows with the mingw-w64 cross compiler, in build-windows/, and the Wine prefix its tests
+# run in, made before any of them runs.
+build_windows() {
+    cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DZOLT_WITH_QT=OFF \
+        -DCMAKE_BUILD_TYPE=Release
+    cmake --build build-windows -j"$(nproc)"
+    if [ ! -f build-windows/wine/system.reg ]; then
+        WINEPREFIX="$PWD/build-windows/wine" WINEDEBUG=-all wineboot --init
+        WINEPREFIX="$PWD/build-windows/wine" WINEDEBUG=-all wineserver -w
+    fi
 }

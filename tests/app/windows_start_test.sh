@@ -5,7 +5,7 @@
 # inch are 192 for the run: every place and size doubles, and the program still works where it stands. With
 # "desktop" a window manager runs, with a panel reserving the top 32 pixels: the strip window opens below it.
 # Usage: windows_start_test.sh path/to/Zolt计算器.exe [scale 1|2] [bare|desktop]
-#   (WINEPREFIX: a prefix made beforehand)
+#   (WINEPREFIX; the suite's Wine desktop running, see ../support/wine.sh)
 set -euo pipefail
 exe=$(realpath "$1")
 s=${2:-1}
@@ -13,16 +13,37 @@ desktop=${3:-bare}
 here=$(dirname "$(realpath "$0")")
 . "$here/../support/require.sh"
 . "$here/../support/desktop.sh"
-
-if [ -z "${INSIDE_XVFB:-}" ]; then
-    INSIDE_XVFB=1 exec "$here/../support/with_display.sh" -screen 0 $((1280 * s))x$((1024 * s))x24 -- "$0" "$exe" "$s" "$desktop"
-fi
+. "$here/../support/wine.sh"
 require xdotool xdotool
 require xclip xclip
-require wine wine
+wine_use_desktop  # the suite's display, where Wine's desktop is
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 geometry() { xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y|WIDTH|HEIGHT)=' | tr '\n' ' '; }
+workarea_top() { xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/^_NET_WORKAREA(CARDINAL) = [0-9]*, \([0-9]*\),.*/\1/p'; }
+# Wine reads the work area when the display's settings change, not when a panel comes or goes.
+reread_display() { wine_run "$(cat "$(wine_state)/reread_display")"; }
+
+pid= wm= panel=
+# Everything this run started ends with it, and the desktop is as it found it: no window manager or panel
+# left, the work area read again, the scale back at 96 dots per inch.
+dpi() { wine_run reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null; }
+clean_up() {
+    set +e
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    if [ -n "$panel" ]; then
+        kill "$panel" 2>/dev/null
+        for _ in $(seq 50); do [ "$(workarea_top)" = 0 ] && break; sleep 0.1; done
+    fi
+    if [ -n "$wm" ]; then
+        kill "$wm" 2>/dev/null
+        wait "$wm" 2>/dev/null
+        xprop -root -remove _NET_WORKAREA 2>/dev/null
+        reread_display >/dev/null
+    fi
+    [ "$s" = 1 ] || dpi 96
+}
+trap clean_up EXIT
 
 strip_top=$((4 * s))
 if [ "$desktop" = desktop ]; then
@@ -37,23 +58,20 @@ if [ "$desktop" = desktop ]; then
     /usr/bin/python3 "$here/../support/panel.py" 32 >/dev/null &
     panel=$!
     for _ in $(seq 100); do
-        xprop -root _NET_WORKAREA 2>/dev/null | grep -q '= 0, 32,' && break
+        [ "$(workarea_top)" = 32 ] && break
         sleep 0.1
     done
-    xprop -root _NET_WORKAREA | grep -q '= 0, 32,' || fail "the panel's room is not in the work area"
+    [ "$(workarea_top)" = 32 ] || fail "the panel's room is not in the work area"
+    area=$(reread_display)
+    [[ "$area" == "work area 0,32 "* ]] || fail "Wine's work area is '$area', not below the panel"
+    echo "Wine's $area"
     strip_top=32
 fi
 
-export WINEDEBUG=-all
-# The prefix's server belongs to the display of the program that started it: start after an earlier run's
-# server has ended, and keep this display until this run's has.
-wineserver -w
 # The scale is the prefix's: set for this run, and back to 96 at its end whatever happens.
-dpi() { wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null; wineserver -w; }
-dpi $((96 * s))
-(cd "$(dirname "$exe")" && exec wine "$exe") &
+[ "$s" = 1 ] || dpi $((96 * s))
+(cd "$(dirname "$exe")" && exec "$here/../support/wine_run.sh" "$exe") &
 pid=$!
-trap 'kill $pid ${wm:-} ${panel:-} 2>/dev/null || true; wineserver -w; dpi 96' EXIT
 
 splash=$(wait_for_window "欢迎界面") || fail "no splash window"
 [ "$(geometry "$splash")" = "X=$((221 * s)) Y=$((259 * s)) WIDTH=$((579 * s)) HEIGHT=$((238 * s)) " ] || fail "splash at $(geometry "$splash")"
@@ -92,6 +110,7 @@ xdotool mousemove $(((72 + 175) * s)) $((strip_top + 31 * s)) click 1
 for _ in $(seq 100); do
     if ! kill -0 $pid 2>/dev/null; then
         wait $pid && status=0 || status=$?
+        pid=
         [ "$status" = 0 ] || fail "the program ended with status $status"
         echo "退出 ended the program"
         exit 0

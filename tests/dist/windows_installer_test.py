@@ -3,8 +3,8 @@
 into Program Files beside the uninstaller, a Start-menu shortcut that starts the program in that folder, and
 the entry in the list of installed programs. The uninstaller's /S then removes all of it again.
 
-Usage: windows_installer_test.py SETUP.exe PROGRAM.zip PROGRAM.exe VERSION   (WINEPREFIX: a prefix made
-beforehand)"""
+Usage: windows_installer_test.py SETUP.exe PROGRAM.zip PROGRAM.exe VERSION   (WINEPREFIX; the suite's Wine
+desktop running, see tests/support/wine.sh)"""
 import atexit
 import glob
 import os
@@ -38,15 +38,17 @@ shortcut = os.path.join(prefix, "drive_c", "ProgramData", "Microsoft", "Windows"
                         NAME + ".lnk")
 # No menu entries on this machine's desktop for the shortcut Wine sees made.
 env = dict(os.environ, WINEDEBUG="-all", WINEDLLOVERRIDES="winemenubuilder.exe=d")
+WINE_RUN = os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "support", "wine_run.sh")
 scratch = tempfile.mkdtemp()
 atexit.register(shutil.rmtree, scratch, True)
 
 
 def wine(*args):
+    """Runs a Windows program in the suite's Wine; its own exit code (see tests/support/wine.sh)."""
     if shutil.which("wine") is None:
         fail("wine is missing; scripts/setup.sh --windows installs it (Debian package wine)")
     try:
-        return subprocess.run(["wine", *args], env=env, cwd=scratch, stdout=subprocess.PIPE,
+        return subprocess.run([WINE_RUN, *args], env=env, cwd=scratch, stdout=subprocess.PIPE,
                               stderr=subprocess.STDOUT, timeout=60).returncode
     except subprocess.TimeoutExpired:
         fail(f"wine {' '.join(args)} still runs after 60 s")
