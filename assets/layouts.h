@@ -2,8 +2,10 @@
 // The four windows as they are laid out each time they are loaded, and the names of their controls, by
 // which the windows reach them.
 
-#include <array>
+#include <cstdint>
+#include <span>
 
+#include "engine/calculator.h"
 #include "platform/layout.h"
 
 namespace zolt {
@@ -12,6 +14,17 @@ extern const FormLayout frmheadLayout;   // the splash window
 extern const FormLayout frmmainLayout;   // the standard calculator window
 extern const FormLayout jjjmLayout;      // the simple calculator window
 extern const FormLayout frmaboutLayout;  // the about window
+
+// What a calculator window's keys stand for, beside its layout: each presses one of the calculator's keys,
+// on its click, or on the mouse press (the simple window's sign label). A typed key presses the same.
+enum class PressedOn : std::uint8_t { Click, MouseDown };
+struct KeyLayout {
+    const char* control;
+    CalculatorKey key;
+    PressedOn on = PressedOn::Click;
+};
+extern const std::span<const KeyLayout> frmmainKeys;
+extern const std::span<const KeyLayout> jjjmKeys;
 
 // The names of each window's controls.
 namespace controls {
@@ -34,7 +47,6 @@ using namespace calculator;
 inline constexpr PictureName Picend{"Picend"}, Picjj{"Picjj"};
 inline constexpr PictureName Pic0{"Pic0"}, Pic1{"Pic1"}, Pic2{"Pic2"}, Pic3{"Pic3"}, Pic4{"Pic4"}, Pic5{"Pic5"},
     Pic6{"Pic6"}, Pic7{"Pic7"}, Pic8{"Pic8"}, Pic9{"Pic9"};
-inline constexpr std::array<PictureName, 10> kDigitKeys{Pic0, Pic1, Pic2, Pic3, Pic4, Pic5, Pic6, Pic7, Pic8, Pic9};
 inline constexpr PictureName Picpf{"Picpf"}, Pickf{"Pickf"}, Picql{"Picql"}, Piczf{"Piczf"}, Picxsd{"Picxsd"};
 inline constexpr PictureName fsPic0{"fsPic0"}, fsPic1{"fsPic1"}, fsPic2{"fsPic2"}, fsPic3{"fsPic3"},
     fsPic4{"fsPic4"}, fsPic5{"fsPic5"}, fsPic6{"fsPic6"}, fsPic7{"fsPic7"}, fsPic8{"fsPic8"}, fsPic9{"fsPic9"},

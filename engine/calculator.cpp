@@ -67,6 +67,24 @@ void Calculator::formLoad() {
     state_.decimalPoint = false;
 }
 
+void Calculator::press(CalculatorKey key) {
+    switch (key) {
+        case CalculatorKey::DecimalPoint: return decimalPointKey();
+        case CalculatorKey::Add: return operatorKey(Operator::Add);
+        case CalculatorKey::Subtract: return operatorKey(Operator::Subtract);
+        case CalculatorKey::Multiply: return operatorKey(Operator::Multiply);
+        case CalculatorKey::Divide: return operatorKey(Operator::Divide);
+        case CalculatorKey::Equals: return equalsKey();
+        case CalculatorKey::SignChange: return signChange();
+        case CalculatorKey::Clear: return clearKey();
+        case CalculatorKey::SquareRoot: return squareRoot();
+        case CalculatorKey::Square: return square();
+        default: break;
+    }
+    // The digit keys come first, in order.
+    digitKey(static_cast<char>('0' + static_cast<int>(key)));
+}
+
 void Calculator::operatorKey(Operator key) {
     const double v = displayValue();
     if (state_.pending == Operator::None) {

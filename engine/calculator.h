@@ -3,6 +3,7 @@
 // calculator is the display's only writer: its window shows the text through a view.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,13 @@
 namespace zolt {
 
 enum class Operator { None, Add, Subtract, Multiply, Divide };
+
+// The calculator's keys, by what they do. The keys on a window and the typed characters stand for these,
+// so that a click and a typed key are one call.
+enum class CalculatorKey : std::uint8_t {
+    Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
+    DecimalPoint, Add, Subtract, Multiply, Divide, Equals, SignChange, Clear, SquareRoot, Square,
+};
 
 struct CalcState {
     std::optional<double> accumulator;  // no value until the first operator key
@@ -32,6 +40,8 @@ public:
     // The window's load step: its display starts empty; the pending operator and the decimal point are
     // forgotten; the numbers stay.
     void formLoad();
+
+    void press(CalculatorKey key);
 
     void operatorKey(Operator key);
     void equalsKey();

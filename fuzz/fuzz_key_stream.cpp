@@ -58,8 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (data[i] >= 0xF0) {
             code = static_cast<char16_t>((i + 2 < size ? data[i + 1] << 8 | data[i + 2] : 0));
             i += 2;
-        } else if (!commandFor(code)) {
-            code = kKeyTable[data[i] % kKeyTable.size()].code;
+        } else if (!isBound(code)) {
+            const std::size_t choice = data[i] % (kKeyTable.size() + 1);
+            code = choice < kKeyTable.size() ? kKeyTable[choice].code : kSwitchWindow;
         }
         const std::string textBefore = shown->text();
         const CalcState stateBefore = shown->state();

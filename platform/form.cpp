@@ -54,6 +54,12 @@ T& found(Control* control, const Form& form, const char* kind, std::string_view 
 
 }  // namespace
 
+Control& Form::control(std::string_view name) const {
+    Control* found = find(name);
+    if (found == nullptr) missing(*this, "control", name);
+    return *found;
+}
+
 PictureBox& Form::pictureBox(PictureName name) const {
     return found<PictureBox>(find(name.text), *this, "picture box", name.text);
 }

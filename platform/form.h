@@ -62,7 +62,8 @@ public:
     float currentY() const { return currentY_; }
     void setCurrentY(float twips) { currentY_ = twips; }
 
-    // The controls by the names declared beside the layout.
+    // The controls by the names declared beside the layout; a control of any kind by its name.
+    Control& control(std::string_view name) const;
     PictureBox& pictureBox(PictureName name) const;
     Label& label(LabelName name) const;
     TextBox& textBox(TextBoxName name) const;

@@ -13,7 +13,8 @@ namespace zolt {
 
 using namespace controls::calculator;
 
-CalculatorForm::CalculatorForm(const FormLayout& layout, WindowKind kind, Program& program)
+CalculatorForm::CalculatorForm(const FormLayout& layout, std::span<const KeyLayout> keys, WindowKind kind,
+                               Program& program)
     : Form(layout), window_(kind, messages_, this), program_(program) {
     onLoad += [this] { window_.load(); };
     onMouseDown += [this](const MouseArgs& pointer) { Form_MouseDown(pointer); };
@@ -29,14 +30,15 @@ CalculatorForm::CalculatorForm(const FormLayout& layout, WindowKind kind, Progra
         key->onMouseUp += exchange;
     }
 
-    const struct {
-        PictureName key;
-        Operator op;
-    } operators[] = {{Picjs, Operator::Add}, {Picjq, Operator::Subtract}, {Piccy, Operator::Multiply},
-                     {Picc, Operator::Divide}};
-    for (const auto& [key, op] : operators)
-        pictureBox(key).onClick += [this, op = op] { calculator().operatorKey(op); };
-    pictureBox(Picdy).onClick += [this] { calculator().equalsKey(); };
+    // Each key presses the calculator key that the window's table gives it, as its typed character does.
+    for (const KeyLayout& row : keys) {
+        Control& key = control(row.control);
+        const CalculatorKey pressed = row.key;
+        if (row.on == PressedOn::MouseDown)
+            key.onMouseDown += [this, pressed](const MouseArgs&) { window_.calculator().press(pressed); };
+        else
+            key.onClick += [this, pressed] { window_.calculator().press(pressed); };
+    }
 
     label(Labelabout).onClick += [this] { Labelabout_Click(); };
     label(Labelhelp).onClick += [this] { Labelhelp_Click(); };

@@ -3,8 +3,10 @@
 // display in the field `sr` and handing it every key; the operator and equals keys, the pressed faces, the
 // focus rule and the three links.
 
+#include <span>
 #include <string_view>
 
+#include "assets/layouts.h"
 #include "engine/calculator.h"
 #include "input/calculator_window.h"
 #include "platform/form.h"
@@ -28,9 +30,8 @@ private:
     void showText(std::string_view text) override;
 
 protected:
-    CalculatorForm(const FormLayout& layout, WindowKind kind, Program& program);
-
-    Calculator& calculator() { return window_.calculator(); }
+    // `keys`: what each of the window's keys presses.
+    CalculatorForm(const FormLayout& layout, std::span<const KeyLayout> keys, WindowKind kind, Program& program);
 
     // Unloads this window, then shows the other calculator window.
     void switchWindow();

@@ -11,14 +11,8 @@ namespace zolt {
 
 using namespace controls::frmmain;
 
-Frmmain::Frmmain(Program& program) : CalculatorForm(frmmainLayout, WindowKind::Standard, program) {
-    for (char digit = '0'; digit <= '9'; ++digit)
-        pictureBox(kDigitKeys[digit - '0']).onClick += [this, digit] { calculator().digitKey(digit); };
-    pictureBox(Picxsd).onClick += [this] { calculator().decimalPointKey(); };
-    pictureBox(Piczf).onClick += [this] { calculator().signChange(); };
-    pictureBox(Picql).onClick += [this] { calculator().clearKey(); };
-    pictureBox(Pickf).onClick += [this] { calculator().squareRoot(); };
-    pictureBox(Picpf).onClick += [this] { calculator().square(); };
+Frmmain::Frmmain(Program& program)
+    : CalculatorForm(frmmainLayout, frmmainKeys, WindowKind::Standard, program) {
     pictureBox(Picjj).onMouseUp += [this](const MouseArgs&) { Picjj_MouseUp(); };
     pictureBox(Picend).onClick += [this] { Picend_Click(); };
 

@@ -11,7 +11,7 @@ namespace zolt {
 
 using namespace controls::jjjm;
 
-jjjm::jjjm(Program& program) : CalculatorForm(jjjmLayout, WindowKind::Simple, program) {
+jjjm::jjjm(Program& program) : CalculatorForm(jjjmLayout, jjjmKeys, WindowKind::Simple, program) {
     // The display is a handle too; its own selection still works.
     TextBox& display = textBox(sr);
     display.onMouseDown += [this](const MouseArgs& pointer) { Form_MouseDown(pointer); };
@@ -27,10 +27,6 @@ jjjm::jjjm(Program& program) : CalculatorForm(jjjmLayout, WindowKind::Simple, pr
     for (const LabelName function : {Labelkf, Labelpf, Labelqc, labelyc, Labelzf, Labelend})
         colourWhilePressed(label(function), kOrange, kWhite);
 
-    label(Labelkf).onClick += [this] { calculator().squareRoot(); };
-    label(Labelpf).onClick += [this] { calculator().square(); };
-    label(Labelqc).onClick += [this] { calculator().clearKey(); };
-    label(Labelzf).onMouseDown += [this](const MouseArgs&) { Labelzf_MouseDown(); };
     label(Labelend).onMouseUp += [this](const MouseArgs&) { Labelend_MouseUp(); };
     label(labelyc).onClick += [this] { labelyc_Click(); };
     label(labelmore).onClick += [this] { labelmore_Click(); };
@@ -38,11 +34,6 @@ jjjm::jjjm(Program& program) : CalculatorForm(jjjmLayout, WindowKind::Simple, pr
 
 void jjjm::biaozhun_MouseUp() {
     switchWindow();
-}
-
-// The sign changes on the press, before the button is released.
-void jjjm::Labelzf_MouseDown() {
-    calculator().signChange();
 }
 
 void jjjm::Labelend_MouseUp() {

@@ -13,7 +13,6 @@ public:
 
 private:
     void biaozhun_MouseUp();
-    void Labelzf_MouseDown();
     void Labelend_MouseUp();
     void labelyc_Click();
     void labelmore_Click();

@@ -80,9 +80,23 @@ constexpr AccessibleLayout kAccessible[] = {
     reads(Piczf, kButton, "正负"),        reads(Pic0, kButton, "0"),
     reads(Picxsd, kButton, "小数点"),     reads(Picdy, kButton, "等于"),
 };
+
+// What each key presses: the digits, the point, the sign, the clear key, the functions and the operators.
+using K = CalculatorKey;
+constexpr KeyLayout kKeys[] = {
+    presses(Pic0, K::Digit0), presses(Pic1, K::Digit1), presses(Pic2, K::Digit2), presses(Pic3, K::Digit3),
+    presses(Pic4, K::Digit4), presses(Pic5, K::Digit5), presses(Pic6, K::Digit6), presses(Pic7, K::Digit7),
+    presses(Pic8, K::Digit8), presses(Pic9, K::Digit9),
+    presses(Picxsd, K::DecimalPoint), presses(Piczf, K::SignChange), presses(Picql, K::Clear),
+    presses(Pickf, K::SquareRoot),    presses(Picpf, K::Square),
+    presses(Picjs, K::Add),           presses(Picjq, K::Subtract),   presses(Piccy, K::Multiply),
+    presses(Picc, K::Divide),         presses(Picdy, K::Equals),
+};
 // clang-format on
 
 }  // namespace
+
+extern const std::span<const KeyLayout> frmmainKeys{kKeys};
 
 extern const FormLayout frmmainLayout{
     "Frmmain",    "竞赛版",  11250,       3435, 2730, 5025, std::nullopt, ":/pictures/Frmmain/Form.jpg",

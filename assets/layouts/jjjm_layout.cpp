@@ -61,9 +61,20 @@ constexpr AccessibleLayout kAccessible[] = {
     reads(Labelpage, kLink),                  reads(Labelabout, kLink),
     reads(Labelhelp, kLink),
 };
+
+// What each key presses: the operators as pictures, the functions as labels; the sign changes on the press.
+using K = CalculatorKey;
+constexpr KeyLayout kKeys[] = {
+    presses(Picjs, K::Add),          presses(Picjq, K::Subtract),  presses(Piccy, K::Multiply),
+    presses(Picc, K::Divide),        presses(Picdy, K::Equals),
+    presses(Labelkf, K::SquareRoot), presses(Labelpf, K::Square),  presses(Labelqc, K::Clear),
+    presses(Labelzf, K::SignChange, PressedOn::MouseDown),
+};
 // clang-format on
 
 }  // namespace
+
+extern const std::span<const KeyLayout> jjjmKeys{kKeys};
 
 extern const FormLayout jjjmLayout{
     "jjjm",  "精简界面",   1080,      60,          kSimpleFullWidth, kSimpleFullHeight, kDarkGrey,

@@ -82,6 +82,12 @@ inline constexpr AccessibleRole kLink = AccessibleRole::Link;
 inline constexpr AccessibleRole kGraphic = AccessibleRole::Graphic;
 inline constexpr AccessibleRole kDisplay = AccessibleRole::Display;
 
+// Rows of the table of what each key presses.
+template <ControlKind Kind>
+constexpr KeyLayout presses(ControlName<Kind> control, CalculatorKey key, PressedOn on = PressedOn::Click) {
+    return {control.text, key, on};
+}
+
 template <ControlKind Kind>
 constexpr AccessibleLayout reads(ControlName<Kind> control, AccessibleRole role, const char* name = nullptr) {
     return {control.text, role, name};

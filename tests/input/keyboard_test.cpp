@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <set>
+#include <map>
 
 #include "message_recorder.h"
 
@@ -23,15 +23,16 @@ INSTANTIATE_TEST_SUITE_P(Ignored, Keyboard,
                                          KeyRow{"switch_key_leaves_the_calculator_alone", "2+3m\r", " 5"}),
                          rowName);
 
-TEST(Keyboard, TableHoldsTwelveCommandsOnTwentyOneCodes) {
-    std::set<char16_t> codes;
-    std::set<KeyCommand> commands;
+// Each of the calculator's keys can be typed, by one code only.
+TEST(Keyboard, EveryCalculatorKeyHasOneCode) {
+    std::map<CalculatorKey, int> codes;
     for (const KeyBinding& b : kKeyTable) {
-        codes.insert(b.code);
-        commands.insert(b.command);
+        ++codes[b.key];
+        EXPECT_EQ(keyFor(b.code), b.key) << "code " << unsigned(b.code) << " bound twice";
     }
-    EXPECT_EQ(codes.size(), kKeyTable.size()) << "a code bound twice";
-    EXPECT_EQ(commands.size(), 12u);
+    for (int k = 0; k <= int(CalculatorKey::Square); ++k)
+        EXPECT_EQ(codes[CalculatorKey(k)], 1) << "calculator key " << k;
+    EXPECT_FALSE(keyFor(kSwitchWindow)) << "the switch is the window's, not the calculator's";
 }
 
 TEST(Keyboard, OnlyTheTableCodesActOnEitherWindow) {
@@ -41,7 +42,7 @@ TEST(Keyboard, OnlyTheTableCodesActOnEitherWindow) {
         const CalcState before = w.state();
         for (char32_t code = 0; code <= 0xFFFF; ++code) {
             const auto c = static_cast<char16_t>(code);
-            if (commandFor(c)) continue;
+            if (isBound(c)) continue;
             ASSERT_EQ(w.window.keyPress(c), KeyOutcome::Ignored) << static_cast<unsigned>(code);
         }
         EXPECT_EQ(w.text(), "2");

@@ -32,7 +32,7 @@ private slots:
 
         for (char32_t code = 0; code <= 0xFFFF; ++code) {
             const auto c = static_cast<char16_t>(code);
-            if (commandFor(c)) continue;
+            if (isBound(c)) continue;
             typeCharacter(edit, c);
             if (display(window) != "2" || !(window.calculation() == before))
                 QFAIL(qPrintable(QStringLiteral("code %1 acted").arg(unsigned(code))));

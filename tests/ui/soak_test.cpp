@@ -166,7 +166,8 @@ class SoakTest : public QObject {
 
     char16_t anyCode() {
         if (below(4) == 0) return static_cast<char16_t>(below(0x10000));
-        return kKeyTable[std::size_t(below(int(kKeyTable.size())))].code;
+        const auto choice = std::size_t(below(int(kKeyTable.size()) + 1));
+        return choice < kKeyTable.size() ? kKeyTable[choice].code : kSwitchWindow;
     }
 
     void step() {
