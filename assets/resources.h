@@ -1,6 +1,8 @@
 #pragma once
 // The fonts, picture folders and icon the program carries, as the toolkit layer installs them.
 
+#include <span>
+
 #include "platform/application.h"
 
 namespace zolt {
@@ -19,8 +21,16 @@ inline constexpr BundledFont kBundledFonts[] = {
     {":/fonts/ZoltDidone-Black.ttf", kDidoneFamily, kBodoniBlack},
 };
 
+#ifdef _WIN32
+// Written by the build: each file of the resource list with the number of its RCDATA resource.
+extern const std::span<const NumberedResource> kNumberedResources;
+inline constexpr const std::span<const NumberedResource>* kNumbered = &kNumberedResources;
+#else
+inline constexpr const std::span<const NumberedResource>* kNumbered = nullptr;  // Qt's resources by path
+#endif
+
 inline constexpr Resources kResources{
-    kBundledFonts, kSongFamily, kDefaultPoints, ":/pictures/", ":/pictures@2x/", kProgramIcon,
+    kBundledFonts, kSongFamily, kDefaultPoints, ":/pictures/", ":/pictures@2x/", kProgramIcon, kNumbered,
 };
 
 }  // namespace zolt

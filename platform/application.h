@@ -15,6 +15,12 @@ struct BundledFont {
     const char* standsFor;
 };
 
+// Where the build put a file into the program, on a system that keeps resources by number (Windows).
+struct NumberedResource {
+    const char* path;
+    int number;
+};
+
 struct Resources {
     std::span<const BundledFont> fonts;
     const char* defaultFamily;  // the application's default font
@@ -24,7 +30,12 @@ struct Resources {
     const char* pictures;
     const char* sharpPictures;
     const char* icon;  // resource path of the program's icon
+    // The resources by number, where the system keeps them so; null elsewhere.
+    const std::span<const NumberedResource>* numbered = nullptr;
 };
+
+// The resources installed; null before.
+const Resources* installedResources();
 
 // Registers the fonts once (later calls do nothing), makes the default font the application's and takes
 // the picture folders and the icon. Needs the application object. False when a font could not be

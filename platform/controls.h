@@ -27,16 +27,21 @@ public:
     const ControlLayout& layout() const { return layout_; }
     Form& form() const { return form_; }
     bool isLoaded() const { return native_ != nullptr; }
+    // The control's native part while its window is loaded, for the toolkit's own code and tests of it.
+    NativeControl* native() const { return native_.get(); }
 
 protected:
     Control(Form& form, const ControlLayout& layout);
-    NativeControl* native() const { return native_.get(); }  // null while the window is not loaded
+    // Shows a change of the control's state on screen, while the window is loaded.
+    void refresh();
 
 private:
     friend class Form;
-    friend class NativeAccess;
     // Resets the control's run-time state from its layout, before its on-screen part is built.
     virtual void reset() = 0;
+    const Form& window() const override;
+    double pixelWidth() const override;
+    double pixelHeight() const override;
 
     Form& form_;
     const ControlLayout& layout_;
@@ -90,6 +95,12 @@ public:
 
     Event<char16_t> onKeyPress;  // each typed character
     Event<> onLostFocus;         // the focus went to something else on the window
+
+    // What the toolkit reports: a character typed into the field, and whether it came from the keypad's
+    // decimal key, which types the point on every keyboard layout (false when the handler unloaded the
+    // window); the focus going to something else on the same window.
+    bool typed(char16_t code, bool keypadDecimal = false);
+    void focusLost();
 
 private:
     void reset() override;

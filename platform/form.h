@@ -11,6 +11,7 @@
 //         onLoad += [this] { Form_Load(); };
 //     }
 
+#include <cstddef>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -24,7 +25,7 @@
 
 namespace zolt {
 
-class FormWidget;
+class NativeWindow;
 
 class Form : public MouseTarget {
 public:
@@ -39,7 +40,7 @@ public:
     void load();    // nothing when loaded already; runs onLoad last
     void show();    // loads when not loaded, then shows modeless, without owner, focus on the first tab stop
     void unload();  // may be called from the window's own handlers
-    bool isLoaded() const { return widget_ != nullptr; }
+    bool isLoaded() const { return window_ != nullptr; }
 
     // Windows loaded now, of all forms.
     static int loadedCount();
@@ -69,29 +70,40 @@ public:
     TextBox& textBox(TextBoxName name) const;
     Timer& timer(TimerName name) const;
     std::vector<PictureBox*> pictureBoxes() const;
+    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+    const std::vector<std::unique_ptr<Timer>>& timers() const { return timers_; }
+    TextBox* firstTabStop() const;  // the text box with the lowest tab index; null for none
 
     Event<> onLoad;
 
+    // What the toolkit reports of the window: the system (a window manager, the user) moved it to (x, y)
+    // logical pixels; a timer's interval passed (its place among the window's timers); the system asked
+    // it to close.
+    void systemMoved(int x, int y);
+    void timerElapsed(std::size_t index);
+    void closeRequested() { unload(); }
+
+    // The window's native part while it is loaded, for the toolkit's own code and tests of it.
+    NativeWindow* native() const { return window_.get(); }
+
 private:
-    friend class FormWidget;
-    friend class MouseRouter;
-    friend class NativeAccess;
+    friend class MouseTarget;
+    const Form& window() const override { return *this; }
+    double pixelWidth() const override;
+    double pixelHeight() const override;
     Control* find(std::string_view name) const;
-    TextBox* firstTabStop() const;  // the text box with the lowest tab index; null for none
     void place();
     void moveWindow();
-    bool moveBySystem();               // true where the compositor moves windows, not the program
-    void platformMoved(int x, int y);  // the window stands at (x, y) pixels now
 
     const FormLayout& layout_;
     std::vector<std::unique_ptr<Control>> controls_;
     std::vector<std::unique_ptr<Timer>> timers_;
-    FormWidget* widget_ = nullptr;
+    std::unique_ptr<NativeWindow> window_;
+    unsigned loads_ = 0;  // counts the loads, so that a handler's unload and a new load are told apart
     // Positions asked of the window system and not yet reported back, oldest first: a report of one of
     // them is the system catching up with an earlier request, not a move by anyone else.
     std::vector<std::pair<int, int>> requested_;
-    bool moving_ = false;        // inside our own move request
-    bool systemMoving_ = false;  // a compositor's move runs for the press under way (Wayland)
+    bool moving_ = false;  // inside our own move request
 
     float left_ = 0, top_ = 0, width_ = 0, height_ = 0, currentX_ = 0, currentY_ = 0;
 };

@@ -46,6 +46,8 @@ struct SystemPorts {
 
 // The ports in use; the toolkit's own unless replaced.
 SystemPorts& systemPorts();
+// The toolkit's own ports, as the program starts with them.
+SystemPorts nativePorts();
 
 // Replaces the ports for its lifetime (tests).
 class ScopedSystemPorts {

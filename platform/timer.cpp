@@ -1,28 +1,27 @@
 #include "platform/timer.h"
 
-#include "platform/native.h"
+#include "platform/backend.h"
 
 namespace zolt {
+
+Timer::Timer(const ControlLayout& layout) : layout_(layout) {}
+Timer::~Timer() = default;
 
 void Timer::setInterval(int milliseconds) {
     interval_ = milliseconds;
     restart();
 }
 
-bool Timer::isRunning() const {
-    return timer_ != nullptr && nativeTimerRunning(*timer_);
-}
-
 void Timer::fire() {
-    if (timer_ != nullptr) onTimer();
+    if (native_ != nullptr) onTimer();
 }
 
 void Timer::restart() {
-    if (timer_ == nullptr) return;
+    if (native_ == nullptr) return;
     if (interval_ > 0) {
-        startNativeTimer(*timer_, interval_);
+        native_->start(interval_);
     } else {
-        stopNativeTimer(*timer_);
+        native_->stop();
     }
 }
 

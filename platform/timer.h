@@ -1,6 +1,7 @@
 #pragma once
 // A window's timer: runs while its window is loaded and stops with the window's on-screen part.
 
+#include <memory>
 #include <string_view>
 
 #include "platform/event.h"
@@ -12,7 +13,8 @@ class NativeTimer;
 
 class Timer {
 public:
-    explicit Timer(const ControlLayout& layout) : layout_(layout) {}
+    explicit Timer(const ControlLayout& layout);
+    ~Timer();
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
 
@@ -20,7 +22,7 @@ public:
     const ControlLayout& layout() const { return layout_; }
     int interval() const { return interval_; }  // milliseconds; 0 stops the timer
     void setInterval(int milliseconds);
-    bool isRunning() const;
+    bool isRunning() const { return native_ != nullptr && interval_ > 0; }
 
     // A tick now, as when the interval has passed; nothing while the window is not loaded.
     void fire();
@@ -29,13 +31,11 @@ public:
 
 private:
     friend class Form;
-    friend class NativeTimer;
-    friend class NativeAccess;
     void restart();
 
     const ControlLayout& layout_;
     int interval_ = 0;
-    NativeTimer* timer_ = nullptr;  // owned by the window's on-screen part
+    std::unique_ptr<NativeTimer> native_;  // while the window is loaded
 };
 
 }  // namespace zolt

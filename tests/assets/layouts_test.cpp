@@ -8,7 +8,7 @@
 #include "assets/layouts.h"
 #include "platform/form.h"
 #include "platform/ports.h"
-#include "platform/qt/native.h"
+#include "platform/qt/qt_access.h"
 #include "platform/twips.h"
 
 using namespace zolt;

@@ -12,7 +12,7 @@
 #include "platform/application.h"
 #include "platform/form.h"
 #include "platform/ports.h"
-#include "platform/qt/native.h"
+#include "platform/qt/qt_access.h"
 
 using namespace zolt;
 

@@ -10,7 +10,7 @@
 #include "assets/layouts.h"
 #include "assets/resources.h"
 #include "platform/application.h"
-#include "platform/qt/native.h"
+#include "platform/qt/qt_access.h"
 #include "platform/form.h"
 #include "platform/ports.h"
 #include "platform/twips.h"

@@ -6,7 +6,8 @@
 #include "platform/form.h"
 #include "platform/layout.h"
 #include "platform/ports.h"
-#include "platform/qt/native.h"
+#include "platform/picture_data.h"
+#include "platform/qt/qt_access.h"
 
 namespace zolt::testing {
 
@@ -52,7 +53,7 @@ inline QString qs(std::string_view text) {
 inline Picture filled(QSize size, QColor color) {
     QPixmap picture(size);
     picture.fill(color);
-    return PictureData::share(std::make_shared<const PictureData>(picture));
+    return Picture(std::make_shared<const PictureData>("", std::make_unique<QtPicture>(picture)));
 }
 
 // Records every outside effect instead of showing or starting anything.

@@ -13,7 +13,7 @@
 #include "assets/resources.h"
 #include "platform/application.h"
 #include "platform/ports.h"
-#include "platform/qt/native.h"
+#include "platform/qt/qt_access.h"
 #include "ui/drag_flag.h"
 #include "ui/frmabout.h"
 #include "ui/frmhead.h"

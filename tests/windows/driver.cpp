@@ -4,9 +4,32 @@
 #include "assets/resources.h"
 #include "platform/application.h"
 #include "platform/controls.h"
+#include "platform/picture_data.h"
 #include "ui/drag_flag.h"
 
 namespace zolt::testing {
+
+HWND handleOf(const Form& form) {
+    const auto* window = static_cast<const Win32Window*>(form.native());
+    return window != nullptr ? window->handle() : nullptr;
+}
+
+HWND handleOf(const Control& control) {
+    const auto* native = static_cast<const Win32Control*>(control.native());
+    return native != nullptr ? native->handle() : nullptr;
+}
+
+Win32Window& win32Of(const Form& form) {
+    return *static_cast<Win32Window*>(form.native());
+}
+
+const Bitmap& plainOf(const Picture& picture) {
+    return static_cast<const Win32Picture&>(picture.data()->plain()).bitmap;
+}
+
+const Bitmap& sharpOf(const Picture& picture) {
+    return static_cast<const Win32Picture&>(picture.data()->forScale(2.0)).bitmap;
+}
 
 bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
     const auto end = std::chrono::steady_clock::now() + limit;
@@ -14,7 +37,6 @@ bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds limit
         if (std::chrono::steady_clock::now() > end) return false;
         MSG message;
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            if (lastWindowCheckMessage(message)) continue;
             TranslateMessage(&message);
             DispatchMessageW(&message);
             if (done()) return true;
@@ -63,13 +85,13 @@ void WindowsTest::TearDown() {
 
 RECT WindowsTest::placeOf(const Form& form) {
     RECT place{};
-    GetWindowRect(NativeAccess::window(form), &place);
+    GetWindowRect(handleOf(form), &place);
     return place;
 }
 
 RECT WindowsTest::placeOf(const Control& control) {
     RECT place{};
-    GetWindowRect(NativeAccess::window(control), &place);
+    GetWindowRect(handleOf(control), &place);
     return place;
 }
 
@@ -79,7 +101,7 @@ POINT WindowsTest::centreOf(const Control& control) {
 }
 
 POINT WindowsTest::backgroundOf(const Form& form) {
-    HWND window = NativeAccess::window(form);
+    HWND window = handleOf(form);
     RECT box;
     GetClientRect(window, &box);
     for (int y = box.bottom / 4; y < box.bottom; y += 2) {
@@ -185,7 +207,7 @@ std::vector<std::uint32_t> pixelsOf(HDC dc, HBITMAP bitmap, int width, int heigh
 
 int WindowsTest::differingPixels(const Control& box, const Bitmap& bitmap, int fromRow, int toRow) {
     const RECT place = placeOf(box);
-    const int inset = box.layout().border == Border::Single ? scaled(1, formDpi(NativeAccess::window(box))) : 0;
+    const int inset = box.layout().border == Border::Single ? scaled(1, formDpi(handleOf(box))) : 0;
     const int width = std::min<int>(bitmap.width, place.right - place.left - 2 * inset);
     const int height = std::min<int>(bitmap.height, place.bottom - place.top - 2 * inset);
     HDC screen = GetDC(nullptr);
@@ -283,15 +305,15 @@ void WindowsTest::withControl(wchar_t letter) {
 std::string WindowsTest::display(Form& form) {
     const TextBox& field = form.textBox(controls::calculator::sr);
     wchar_t shown[64] = {};
-    GetWindowTextW(NativeAccess::window(field), shown, int(std::size(shown)));
+    GetWindowTextW(handleOf(field), shown, int(std::size(shown)));
     EXPECT_EQ(narrow(shown), field.text()) << "the display shows one text and holds another";
     return narrow(shown);
 }
 
 void WindowsTest::showAndWait(Form& form) {
     form.show();
-    HWND field = NativeAccess::window(form.textBox(controls::calculator::sr));
-    ASSERT_TRUE(runUntil([&] { return IsWindowVisible(NativeAccess::window(form)) && GetFocus() == field; }))
+    HWND field = handleOf(form.textBox(controls::calculator::sr));
+    ASSERT_TRUE(runUntil([&] { return IsWindowVisible(handleOf(form)) && GetFocus() == field; }))
         << "the window did not come with the focus in its display";
     settle();
 }

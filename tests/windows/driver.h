@@ -4,7 +4,7 @@
 // outside its windows is recorded instead: program starts, opened targets, the end of the program; the
 // message box is the system's own unless a test records it too.
 
-#include "platform/win32/native.h"  // windows.h first
+#include "platform/win32/win32_backend.h"  // windows.h first
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,14 @@
 #include "ui/program.h"
 
 namespace zolt::testing {
+
+// The Win32 windows behind a window and a control; null while the window is not loaded.
+HWND handleOf(const Form& form);
+HWND handleOf(const Control& control);
+Win32Window& win32Of(const Form& form);
+// A picture's bitmap as decoded, and the one drawn at twice the size.
+const Bitmap& plainOf(const Picture& picture);
+const Bitmap& sharpOf(const Picture& picture);
 
 // Runs the program's messages until the condition holds; false when it did not within the time.
 bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5));

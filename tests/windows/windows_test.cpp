@@ -14,7 +14,7 @@
 
 #include <commctrl.h>
 
-#include "platform/native.h"
+#include "platform/picture_data.h"
 
 namespace zolt::testing {
 namespace {
@@ -33,6 +33,27 @@ std::string describe(const RECT& r) {
            std::to_string(r.bottom - r.top);
 }
 
+// A window whose timer unloads it while another of its timers is due as well: the first tick unloads the
+// window, and nothing of it runs or is touched afterwards.
+TEST_F(WindowsTest, ATimerThatUnloadsItsWindow) {
+    static constexpr ControlLayout kTimers[] = {{.name = "first", .kind = ControlKind::Timer, .interval = 1},
+                                                {.name = "second", .kind = ControlKind::Timer, .interval = 1}};
+    static constexpr FormLayout kLayout{"Timers", "计时", 1500, 1500, 1500, 1500, std::nullopt, nullptr, nullptr,
+                                        kTimers};
+    Form form(kLayout);
+    int ticks = 0;
+    for (const char* name : {"first", "second"}) form.timer(TimerName{name}).onTimer += [&] {
+        ++ticks;
+        form.unload();
+    };
+    form.load();
+    Sleep(30);  // both fall due before the window's messages are read
+    ASSERT_TRUE(runUntil([&] { return ticks > 0; }));
+    settle();
+    EXPECT_EQ(ticks, 1);
+    EXPECT_FALSE(form.isLoaded());
+}
+
 class StandardWindow : public WindowsTest {
 protected:
     void SetUp() override {
@@ -44,12 +65,12 @@ protected:
 
 TEST_F(WindowsTest, TheSplashThenTheStandardWindowAtItsPlace) {
     program->start();
-    ASSERT_TRUE(runUntil([&] { return IsWindowVisible(NativeAccess::window(program->head())); }));
+    ASSERT_TRUE(runUntil([&] { return IsWindowVisible(handleOf(program->head())); }));
     EXPECT_PRED2(same, placeOf(program->head()), rect(221, 259, 579, 238)) << describe(placeOf(program->head()));
     ASSERT_TRUE(runUntil([&] { return program->main().isLoaded(); }, std::chrono::seconds(5)));
     EXPECT_FALSE(program->head().isLoaded());
     EXPECT_PRED2(same, placeOf(program->main()), rect(750, 229, 182, 335)) << describe(placeOf(program->main()));
-    EXPECT_EQ(GetFocus(), NativeAccess::window(program->main().textBox(sr)));
+    EXPECT_EQ(GetFocus(), handleOf(program->main().textBox(sr)));
 }
 
 TEST_F(StandardWindow, CalculationsClickedAndTyped) {
@@ -80,10 +101,10 @@ TEST_F(StandardWindow, PressedFaces) {
         const int half = (placeOf(box).bottom - placeOf(box).top) / 2 - 2;  // above the pointer and its tip
         press(box);
         EXPECT_TRUE(box.picture() == pressed) << key.text;
-        EXPECT_EQ(differingPixels(box, PictureData::of(pressed)->plain(), 0, half), 0) << key.text;
+        EXPECT_EQ(differingPixels(box, plainOf(pressed), 0, half), 0) << key.text;
         release(box);
         EXPECT_TRUE(box.picture() == own) << key.text;
-        EXPECT_EQ(differingPixels(box, PictureData::of(own)->plain(), 0, half), 0) << key.text;
+        EXPECT_EQ(differingPixels(box, plainOf(own), 0, half), 0) << key.text;
         EXPECT_EQ(display(window()), after);
     }
 }
@@ -112,11 +133,11 @@ TEST_F(StandardWindow, SwitchAndBack) {
     type(L"12");
     click(window().pictureBox(Picjj));
     jjjm& simple = program->simple();
-    ASSERT_TRUE(runUntil([&] { return simple.isLoaded() && IsWindowVisible(NativeAccess::window(simple)); }));
+    ASSERT_TRUE(runUntil([&] { return simple.isLoaded() && IsWindowVisible(handleOf(simple)); }));
     EXPECT_FALSE(window().isLoaded());
     EXPECT_PRED2(same, placeOf(simple), rect(72, 4, 301, 37)) << describe(placeOf(simple));
     EXPECT_EQ(display(simple), "");
-    ASSERT_TRUE(runUntil([&] { return GetFocus() == NativeAccess::window(simple.textBox(sr)); }));
+    ASSERT_TRUE(runUntil([&] { return GetFocus() == handleOf(simple.textBox(sr)); }));
     type(L"3+4\r");
     EXPECT_EQ(display(simple), " 7");
 
@@ -160,7 +181,7 @@ TEST_F(SimpleWindow, TheLongestTextFitsTheDisplay) {
     click(window().label(controls::jjjm::Labelkf));
     const std::string shown = display(window());
     ASSERT_EQ(shown, " 1.4142135623731");
-    HWND field = NativeAccess::window(window().textBox(sr));
+    HWND field = handleOf(window().textBox(sr));
     HDC dc = GetDC(field);
     HGDIOBJ old = SelectObject(dc, HFONT(SendMessageW(field, WM_GETFONT, 0, 0)));
     // Of the leading blank a pixel or two may go under the left edge: every digit shows.
@@ -204,14 +225,14 @@ TEST_F(StandardWindow, ExitKeyEndsAtOnce) {
 TEST_F(StandardWindow, TheAboutWindow) {
     click(window().label(Labelabout));
     Frmabout& about = program->about();
-    ASSERT_TRUE(runUntil([&] { return IsWindowVisible(NativeAccess::window(about)); }));
+    ASSERT_TRUE(runUntil([&] { return IsWindowVisible(handleOf(about)); }));
     EXPECT_PRED2(same, placeOf(about), rect(280, 281, 463, 181)) << describe(placeOf(about));
     const auto shown = std::chrono::steady_clock::now();
     ASSERT_TRUE(runUntil([&] { return !about.isLoaded(); }, std::chrono::seconds(12)));
     EXPECT_GE(std::chrono::steady_clock::now() - shown, std::chrono::milliseconds(5800)) << "closed too early";
 
     click(window().label(Labelabout));
-    ASSERT_TRUE(runUntil([&] { return IsWindowVisible(NativeAccess::window(about)); }));
+    ASSERT_TRUE(runUntil([&] { return IsWindowVisible(handleOf(about)); }));
     click(about.label(controls::frmabout::aboutgb));
     EXPECT_FALSE(about.isLoaded());
     EXPECT_EQ(outside.take(), Strings{});
@@ -245,8 +266,8 @@ TEST_F(StandardWindow, TheSystemsMessageBox) {
     outside.boxes = nativePorts().messageBox;
     MessageBoxWatch watch;
     type(L"7/0\r");
-    ASSERT_TRUE(runUntil([&] { return watch.seen.shown && GetFocus() == NativeAccess::window(window().textBox(sr)); }));
-    EXPECT_EQ(watch.seen.owner, NativeAccess::window(window()));
+    ASSERT_TRUE(runUntil([&] { return watch.seen.shown && GetFocus() == handleOf(window().textBox(sr)); }));
+    EXPECT_EQ(watch.seen.owner, handleOf(window()));
     EXPECT_EQ(watch.seen.caption, "Zolt计算器");
     EXPECT_EQ(watch.seen.text, "ZOLT提示您：除数不能为0！");
     EXPECT_EQ(watch.seen.buttons.size(), 1u);
@@ -280,7 +301,7 @@ void setClipboardText(std::wstring_view text) {
 // The display is a right-aligned, read-only edit control: its text can be selected and copied, but nothing
 // is pasted into it or written to it from outside.
 TEST_F(StandardWindow, TheDisplayField) {
-    HWND field = NativeAccess::window(window().textBox(sr));
+    HWND field = handleOf(window().textBox(sr));
     EXPECT_TRUE(GetWindowLongW(field, GWL_STYLE) & ES_RIGHT);
     EXPECT_TRUE(GetWindowLongW(field, GWL_STYLE) & ES_READONLY);
     type(L"12+7\r");
@@ -301,28 +322,27 @@ TEST_F(StandardWindow, TheDisplayField) {
 TEST_F(StandardWindow, Tips) {
     int tips = 0;
     for (const Form* form : {static_cast<const Form*>(&window())}) {
-        for (const auto& control : NativeAccess::controls(*form)) {
-            if (control->layout().kind == ControlKind::Timer) continue;
+        for (const auto& control : form->controls()) {
             const char* tip = control->layout().toolTip;
-            EXPECT_EQ(toolTipOf(NativeAccess::window(*control)), tip != nullptr ? tip : "") << control->layout().name;
+            EXPECT_EQ(toolTipOf(win32Of(*form), handleOf(*control)), tip != nullptr ? tip : "") << control->layout().name;
             tips += tip != nullptr;
         }
     }
     EXPECT_GT(tips, 0);
     const Label& help = window().label(Labelhelp);
     moveTo(centreOf(help));
-    HWND shown = toolTipsOf(NativeAccess::window(window()));
+    HWND shown = win32Of(window()).tips;
     ASSERT_TRUE(runUntil([&] { return IsWindowVisible(shown); })) << "no tip shown";
     TOOLINFOW tool{};
     tool.cbSize = TTTOOLINFOW_V2_SIZE;
     ASSERT_TRUE(SendMessageW(shown, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&tool)));
-    EXPECT_EQ(reinterpret_cast<HWND>(tool.uId), NativeAccess::window(help));
+    EXPECT_EQ(reinterpret_cast<HWND>(tool.uId), handleOf(help));
 }
 
 // Moved to a screen of twice the scale, the window keeps its size in twips, draws the pictures made for
 // that scale, and the pointer still works in twips; back on the first screen all is as before.
 TEST_F(StandardWindow, OnAScreenOfTwiceTheScale) {
-    HWND main = NativeAccess::window(window());
+    HWND main = handleOf(window());
     const auto moveToScale = [&](int dpi, RECT suggested) {
         SendMessageW(main, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
         settle();
@@ -336,10 +356,10 @@ TEST_F(StandardWindow, OnAScreenOfTwiceTheScale) {
                  rect(100 + 2 * (before.left - start.left), 100 + 2 * (before.top - start.top),
                       2 * (before.right - before.left), 2 * (before.bottom - before.top)))
         << describe(key);
-    const PictureData* face = PictureData::of(seven.picture());
-    ASSERT_EQ(face->sharp().width, 2 * face->plain().width) << "no picture at twice the size";
+    const Picture face = seven.picture();
+    ASSERT_EQ(sharpOf(face).width, 2 * plainOf(face).width) << "no picture at twice the size";
     const int half = (key.bottom - key.top) / 2 - 2;
-    EXPECT_EQ(differingPixels(seven, face->sharp(), 0, half), 0);
+    EXPECT_EQ(differingPixels(seven, sharpOf(face), 0, half), 0);
     HDC screen = GetDC(nullptr);
     EXPECT_EQ(GetPixel(screen, key.right - 2, key.top + 8), RGB(0, 0, 0)) << "the border is not two pixels wide";
     ReleaseDC(nullptr, screen);
@@ -356,7 +376,7 @@ TEST_F(StandardWindow, OnAScreenOfTwiceTheScale) {
 
     moveToScale(96, rect(400, 300, 182, 335));
     EXPECT_PRED2(same, placeOf(window()), rect(400, 300, 182, 335)) << describe(placeOf(window()));
-    EXPECT_EQ(differingPixels(seven, face->plain(), 0, (placeOf(seven).bottom - placeOf(seven).top) / 2 - 2), 0);
+    EXPECT_EQ(differingPixels(seven, plainOf(face), 0, (placeOf(seven).bottom - placeOf(seven).top) / 2 - 2), 0);
     click(seven);
     EXPECT_EQ(display(window()), "77");
 }

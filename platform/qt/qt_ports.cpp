@@ -1,10 +1,9 @@
-#include "platform/ports.h"
+// The outside effects on Qt: its message box, programs started detached with the environment the program
+// received, the desktop's handler for addresses and files, and the end of the program.
 
-#include <cstdio>
 #include <cstdlib>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QIcon>
@@ -14,7 +13,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
-#include "platform/native.h"
+#include "platform/backend.h"
 #include "platform/qt/display_platform.h"
 
 namespace zolt {
@@ -119,41 +118,28 @@ public:
     }
 };
 
-QtMessageBox qtMessageBox;
-QtProgramStart qtProgramStart;
-
 }  // namespace
 
-SystemPorts nativePorts() {
-    return SystemPorts{
-        &qtMessageBox,
-        &qtProgramStart,
-        [] {
-            std::fflush(nullptr);
-            std::_Exit(EXIT_SUCCESS);
-        },
-        [] { QCoreApplication::quit(); },
-    };
+MessageBoxPort& nativeMessageBox() {
+    static QtMessageBox box;
+    return box;
 }
 
-std::optional<std::string> openLink(const LinkTarget& link) {
-#ifdef Q_OS_WIN
-    if (startProgram(link.windowsCommandLine, link.windowsStyle)) return std::nullopt;
-    return std::string(link.windowsCommandLine);
-#else
-    if (!link.isFile) {
-        if (openTarget(link.target)) return std::nullopt;
-        return link.target;
-    }
-    const QString file = QDir::current().absoluteFilePath(textOf(link.target));
-    if (QFileInfo::exists(file) && openTarget(file.toStdString())) return std::nullopt;
-    if (!link.besideProgram.empty()) {
-        const QString standIn =
-            QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(textOf(link.besideProgram)));
-        if (QFileInfo::exists(standIn) && openTarget(standIn.toStdString())) return std::nullopt;
-    }
-    return file.toStdString();
-#endif
+ProgramStartPort& nativeProgramStart() {
+    static QtProgramStart start;
+    return start;
+}
+
+void endProcessNow() {
+    std::_Exit(EXIT_SUCCESS);
+}
+
+void quitEventLoop() {
+    QCoreApplication::quit();
+}
+
+std::string programFolder() {
+    return QCoreApplication::applicationDirPath().toStdString();
 }
 
 }  // namespace zolt

@@ -1,11 +1,10 @@
-#include "platform/ports.h"
+// The outside effects on Windows: the system's message box, programs started by their command lines,
+// the shell's handler for addresses, and the end of the program.
 
-#include "platform/native.h"
-#include "platform/win32/native.h"  // windows.h before the other system headers
+#include "platform/win32/win32_backend.h"  // windows.h before the other system headers
 
 #include <shellapi.h>
 
-#include <cstdio>
 #include <cstdlib>
 
 namespace zolt {
@@ -46,34 +45,33 @@ public:
     }
 };
 
-Win32MessageBox messageBox;
-Win32ProgramStart programStart;
-
 }  // namespace
 
-SystemPorts nativePorts() {
-    return SystemPorts{
-        &messageBox,
-        &programStart,
-        [] {
-            std::fflush(nullptr);
-            ExitProcess(EXIT_SUCCESS);
-        },
-        [] { PostQuitMessage(0); },
-    };
+MessageBoxPort& nativeMessageBox() {
+    static Win32MessageBox box;
+    return box;
 }
 
-// The command line as laid out; a web address whose browser is not installed opens with the system's
-// default handler instead. A file that cannot be opened is named by its full path in the current directory.
-std::optional<std::string> openLink(const LinkTarget& link) {
-    if (startProgram(link.windowsCommandLine, link.windowsStyle)) return std::nullopt;
-    if (!link.isFile) {
-        if (openTarget(link.target)) return std::nullopt;
-        return link.target;
-    }
-    wchar_t path[MAX_PATH];
-    const DWORD length = GetFullPathNameW(wide(link.target).c_str(), MAX_PATH, path, nullptr);
-    return length > 0 && length < MAX_PATH ? narrow(path) : link.target;
+ProgramStartPort& nativeProgramStart() {
+    static Win32ProgramStart start;
+    return start;
+}
+
+void endProcessNow() {
+    ExitProcess(EXIT_SUCCESS);
+}
+
+void quitEventLoop() {
+    PostQuitMessage(0);
+}
+
+std::string programFolder() {
+    std::wstring path(MAX_PATH, L'\0');
+    DWORD length = 0;
+    while ((length = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()))) == path.size())
+        path.resize(path.size() * 2);
+    path.resize(length);
+    return narrow(path.substr(0, path.find_last_of(L"\\/")));
 }
 
 }  // namespace zolt

@@ -1,4 +1,5 @@
-#include "platform/controls.h"
+// The controls as Qt widgets: picture boxes painted with their picture, labels on a transparent background,
+// and the display as a read-only line edit that hands every typed character to its box.
 
 #include <QContextMenuEvent>
 #include <QFocusEvent>
@@ -7,10 +8,7 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "platform/form.h"
-#include "platform/qt/accessibility.h"
-#include "platform/qt/pictures.h"
-#include "platform/qt/widgets.h"
+#include "platform/qt/qt_backend.h"
 #include "platform/twips.h"
 
 namespace zolt {
@@ -19,11 +17,6 @@ namespace {
 
 QColor qtColor(Color color) {
     return QColor(color.red, color.green, color.blue);
-}
-
-Color colorOf(const QColor& color) {
-    return Color{static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
-                 static_cast<std::uint8_t>(color.blue())};
 }
 
 QString textOf(std::string_view text) {
@@ -66,12 +59,6 @@ void setColor(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
     widget->setPalette(palette);
 }
 
-QWidget* buildPictureBox(const PictureBox& box, QWidget* window) {
-    auto* view = new PictureWidget(box.layout().border == Border::Single, window);
-    view->setPicture(PictureData::pixmapOf(box.picture()));
-    return view;
-}
-
 QWidget* buildLabel(const Label& label, QWidget* window) {
     auto* view = new QLabel(window);
     view->setFocusPolicy(Qt::NoFocus);
@@ -101,7 +88,7 @@ QWidget* buildTextBox(TextBox& box, QWidget* window) {
 
 QWidget* build(Control& control, QWidget* window) {
     switch (control.layout().kind) {
-        case ControlKind::PictureBox: return buildPictureBox(static_cast<PictureBox&>(control), window);
+        case ControlKind::PictureBox: return new PictureWidget(static_cast<PictureBox&>(control), window);
         case ControlKind::Label: return buildLabel(static_cast<Label&>(control), window);
         case ControlKind::TextBox: return buildTextBox(static_cast<TextBox&>(control), window);
         case ControlKind::Timer: break;
@@ -111,14 +98,8 @@ QWidget* build(Control& control, QWidget* window) {
 
 }  // namespace
 
-// Control
-
-Control::Control(Form& form, const ControlLayout& layout) : form_(form), layout_(layout) {}
-Control::~Control() = default;
-
-NativeControl::NativeControl(Control& control, QWidget* window) : control_(control) {
+QtControl::QtControl(Control& control, QWidget* window) : control_(control), widget_(build(control, window)) {
     const ControlLayout& layout = control.layout();
-    widget_ = build(control, window);
     widget_->setObjectName(QString::fromUtf8(layout.name));
     widget_->setGeometry(pixelsFromTwips(layout.left), pixelsFromTwips(layout.top),
                          pixelsFromTwips(layout.width), pixelsFromTwips(layout.height));
@@ -127,29 +108,43 @@ NativeControl::NativeControl(Control& control, QWidget* window) : control_(contr
     if (layout.kind == ControlKind::Label) crispWhenSmall(widget_);
     // The text box selects text with the mouse too.
     const bool isTextBox = layout.kind == ControlKind::TextBox;
-    router_ = new MouseRouter(widget_, &control, control.form(), isTextBox);
+    router_ = new MouseRouter(widget_, control, control.form(), isTextBox);
     if (isTextBox) static_cast<DisplayEdit*>(widget_)->setRouter(router_);
-    describeControl(*widget_, layout, control.form().layout());
+    describeControl(*widget_, control);
 }
 
-void NativeControl::detach() {
+// The window is unloading: late events of the widget reach no handler. The widget itself goes with the
+// window's widget.
+QtControl::~QtControl() {
     router_->detach();
     if (control_.layout().kind == ControlKind::TextBox) static_cast<DisplayEdit*>(widget_)->detach();
 }
 
-QWidget* NativeAccess::widget(const Control& control) {
-    return control.native() != nullptr ? control.native()->widget() : nullptr;
+void QtControl::refresh() {
+    switch (control_.layout().kind) {
+        case ControlKind::PictureBox: widget_->update(); break;
+        case ControlKind::Label:
+            setColor(widget_, QPalette::WindowText, qtColor(static_cast<Label&>(control_).foreColor()));
+            break;
+        case ControlKind::TextBox:
+            static_cast<DisplayEdit*>(widget_)->show(textOf(static_cast<TextBox&>(control_).text()));
+            break;
+        case ControlKind::Timer: break;
+    }
+}
+
+void QtControl::setFocus() {
+    widget_->setFocus(Qt::OtherFocusReason);
+}
+
+bool QtControl::hasFocus() const {
+    return widget_->hasFocus();
 }
 
 // Picture box
 
-PictureWidget::PictureWidget(bool border, QWidget* parent) : QWidget(parent), border_(border) {
+PictureWidget::PictureWidget(const PictureBox& box, QWidget* parent) : QWidget(parent), box_(box) {
     setFocusPolicy(Qt::NoFocus);
-}
-
-void PictureWidget::setPicture(const QPixmap& picture) {
-    picture_ = picture;
-    update();
 }
 
 void PictureWidget::paintEvent(QPaintEvent*) {
@@ -157,34 +152,13 @@ void PictureWidget::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);  // a sharp picture scaled to 150 %
     painter.fillRect(rect(), palette().color(QPalette::Base));
     QRect inside = rect();
-    if (border_) {
+    if (box_.layout().border == Border::Single) {
         drawFlatBorder(painter, inside);
         inside.adjust(1, 1, -1, -1);
     }
     painter.setClipRect(inside);
-    if (!picture_.isNull()) painter.drawPixmap(inside.topLeft(), picture_);
-}
-
-void PictureBox::setPicture(const Picture& picture) {
-    picture_ = picture;
-    if (NativeControl* view = native())
-        static_cast<PictureWidget*>(view->widget())->setPicture(PictureData::pixmapOf(picture_));
-}
-
-void PictureBox::reset() {
-    picture_ = Picture::fromResource(layout().picture);
-}
-
-// Label
-
-void Label::setForeColor(Color color) {
-    foreColor_ = color;
-    if (NativeControl* view = native()) setColor(view->widget(), QPalette::WindowText, qtColor(foreColor_));
-}
-
-void Label::reset() {
-    caption_ = layout().text != nullptr ? layout().text : "";
-    foreColor_ = layout().foreColor.value_or(colorOf(QPalette().color(QPalette::WindowText)));
+    const QPixmap& picture = pixmapFor(box_.picture(), devicePixelRatioF());
+    if (!picture.isNull()) painter.drawPixmap(inside.topLeft(), picture);
 }
 
 // Text box
@@ -209,19 +183,17 @@ void DisplayEdit::show(const QString& text) {
     setText(text);
 }
 
-void DisplayEdit::typed(QChar character) {
-    if (box_ != nullptr) box_->onKeyPress(character.unicode());
+bool DisplayEdit::typed(QChar character, bool keypadDecimal) {
+    return box_ != nullptr && box_->typed(character.unicode(), keypadDecimal);
 }
 
 void DisplayEdit::keyPressEvent(QKeyEvent* event) {
     // The handler sees each typed character first; the field then does what a read-only field does with
-    // the key (selects and copies).
-    // Some systems give Delete the text DEL (127); like the arrows it types nothing. The keypad's decimal
-    // key types the point on every keyboard layout, also where it gives the locale's comma.
-    QString text = event->key() == Qt::Key_Delete ? QString() : event->text();
-    if (event->modifiers().testFlag(Qt::KeypadModifier) && text == u",") text = QStringLiteral(".");
-    if (!text.isEmpty()) typed(text.front());
-    if (box_ == nullptr) return;  // the handler unloaded the window
+    // the key (selects and copies). Some systems give Delete the text DEL (127); like the arrows it types
+    // nothing.
+    const QString text = event->key() == Qt::Key_Delete ? QString() : event->text();
+    if (!text.isEmpty() && !typed(text.front(), event->modifiers().testFlag(Qt::KeypadModifier))) return;
+    if (box_ == nullptr) return;
     QLineEdit::keyPressEvent(event);
 }
 
@@ -231,8 +203,7 @@ void DisplayEdit::inputMethodEvent(QInputMethodEvent* event) {
     const QString committed = event->commitString();
     event->accept();
     for (const QChar character : committed) {
-        if (box_ == nullptr) return;  // a handler unloaded the window
-        typed(character);
+        if (!typed(character)) return;  // a handler unloaded the window
     }
 }
 
@@ -251,7 +222,7 @@ void DisplayEdit::focusOutEvent(QFocusEvent* event) {
     // Another window or a menu taking the focus is not a loss within the window.
     const bool lost =
         event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
-    if (lost && box_ != nullptr) box_->onLostFocus();
+    if (lost && box_ != nullptr) box_->focusLost();
 }
 
 void DisplayEdit::paintEvent(QPaintEvent* event) {
@@ -276,27 +247,6 @@ void DisplayEdit::mouseMoveEvent(QMouseEvent* event) {
 void DisplayEdit::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
     event->accept();
-}
-
-int TextBox::tabIndex() const {
-    return layout().textBox != nullptr ? layout().textBox->tabIndex : 0;
-}
-
-void TextBox::setText(std::string_view text) {
-    text_ = text;
-    if (NativeControl* view = native()) static_cast<DisplayEdit*>(view->widget())->show(textOf(text_));
-}
-
-void TextBox::reset() {
-    text_ = layout().text != nullptr ? layout().text : "";
-}
-
-void TextBox::setFocus() {
-    if (NativeControl* view = native()) view->widget()->setFocus(Qt::OtherFocusReason);
-}
-
-bool TextBox::hasFocus() const {
-    return native() != nullptr && native()->widget()->hasFocus();
 }
 
 }  // namespace zolt

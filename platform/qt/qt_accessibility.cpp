@@ -1,4 +1,6 @@
-#include "platform/qt/accessibility.h"
+// What screen readers are told on Qt: the roles and names the core gives each control, through Qt's
+// accessibility interfaces.
+
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
@@ -9,7 +11,8 @@
 
 #include <string_view>
 
-#include "platform/layout.h"
+#include "platform/accessibility.h"
+#include "platform/qt/qt_backend.h"
 
 namespace zolt {
 
@@ -164,29 +167,14 @@ void setRole(QWidget& widget, int role) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
-const AccessibleLayout* rowFor(const FormLayout& form, std::string_view control) {
-    for (const AccessibleLayout& row : form.accessible) {
-        if (control == row.control) return &row;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
-void describeControl(QWidget& widget, const ControlLayout& control, const FormLayout& form) {
-    const AccessibleLayout* row = rowFor(form, control.name);
-    if (row == nullptr) {
-        if (control.kind == ControlKind::PictureBox) setRole(widget, kHidden);
-        return;
-    }
-    switch (row->role) {
-        case AccessibleRole::Button:
-        case AccessibleRole::Link:
-        case AccessibleRole::Graphic:
-        case AccessibleRole::Display: setRole(widget, int(row->role)); break;
-        case AccessibleRole::Text: break;  // Qt's own interface of labels fits
-    }
-    widget.setAccessibleName(QString::fromUtf8(row->name != nullptr ? row->name : control.text));
+void describeControl(QWidget& widget, const Control& control) {
+    const AccessibleControl description = accessibleOf(control);
+    if (description.hidden) return setRole(widget, kHidden);
+    // A label read as text keeps Qt's own interface of labels, which fits.
+    if (description.role != AccessibleRole::Text) setRole(widget, int(description.role));
+    widget.setAccessibleName(QString::fromStdString(description.name));
 }
 
 void describeWindow(QWidget& window) {

@@ -1,0 +1,34 @@
+#include "platform/application.h"
+
+#include "platform/backend.h"
+
+namespace zolt {
+
+namespace {
+
+const Resources* installed = nullptr;
+
+}  // namespace
+
+const Resources* installedResources() {
+    return installed;
+}
+
+bool installResources(const Resources& resources) {
+    installed = &resources;
+    static const bool fonts = useResources(resources);
+    return fonts;
+}
+
+Application::Application(int& argc, char** argv, const char* id, const Resources& resources)
+    : native_(createNativeApplication(argc, argv, id)) {
+    installResources(resources);
+}
+
+Application::~Application() = default;
+
+int Application::run() {
+    return native_->run();
+}
+
+}  // namespace zolt
