@@ -14,33 +14,46 @@
 
 namespace {
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
+// The grammar written another way than the scanner's: an automaton over character classes, read to the
+// end of the text, the longest accepted start kept. [+-] digits [. digits] [(E|e) [+-] digits], with at
+// least one digit before the exponent; blanks, tabs and line feeds left out.
+enum State { kStart, kSign, kWhole, kPointAfterDigits, kPointFirst, kFraction, kE, kESign, kExponent, kDead };
+enum Class { kDigit, kPoint, kPlusMinus, kLetterE, kOther };
+
+constexpr State kNext[][5] = {
+    //            digit      point              +/-     E/e   other
+    /* start */  {kWhole,    kPointFirst,       kSign,  kDead, kDead},
+    /* sign */   {kWhole,    kPointFirst,       kDead,  kDead, kDead},
+    /* whole */  {kWhole,    kPointAfterDigits, kDead,  kE,    kDead},
+    /* 1. */     {kFraction, kDead,             kDead,  kE,    kDead},
+    /* . */      {kFraction, kDead,             kDead,  kDead, kDead},
+    /* .5 */     {kFraction, kDead,             kDead,  kE,    kDead},
+    /* 1e */     {kExponent, kDead,             kESign, kDead, kDead},
+    /* 1e+ */    {kExponent, kDead,             kDead,  kDead, kDead},
+    /* 1e5 */    {kExponent, kDead,             kDead,  kDead, kDead},
+};
+constexpr bool kAccepting[] = {false, false, true, true, false, true, false, false, true};
+
+Class classOf(char c) {
+    if (c >= '0' && c <= '9') return kDigit;
+    if (c == '.') return kPoint;
+    if (c == '+' || c == '-') return kPlusMinus;
+    if (c == 'e' || c == 'E') return kLetterE;
+    return kOther;
 }
 
-// The longest start of the text, blanks, tabs and line feeds left out, that forms a number
-// [+-] digits [. digits] [(E|e) [+-] digits], with at least one digit before the exponent; empty when
-// there is none.
+// The longest start of the text that forms a number; empty when there is none.
 std::string numberPart(std::string_view text) {
-    std::string s;
+    std::string kept;
     for (char c : text)
-        if (c != ' ' && c != '\t' && c != '\n') s += c;
-    std::size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    bool digits = false;
-    for (; i < s.size() && isDigit(s[i]); ++i) digits = true;
-    if (i < s.size() && s[i] == '.')
-        for (++i; i < s.size() && isDigit(s[i]); ++i) digits = true;
-    if (!digits) return {};
-    if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
-        std::size_t j = i + 1;
-        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
-        if (j < s.size() && isDigit(s[j])) {
-            while (j < s.size() && isDigit(s[j])) ++j;
-            i = j;
-        }
+        if (c != ' ' && c != '\t' && c != '\n') kept += c;
+    State state = kStart;
+    std::size_t accepted = 0;
+    for (std::size_t i = 0; i < kept.size() && state != kDead; ++i) {
+        state = kNext[state][classOf(kept[i])];
+        if (state != kDead && kAccepting[state]) accepted = i + 1;
     }
-    return s.substr(0, i);
+    return kept.substr(0, accepted);
 }
 
 }  // namespace
