@@ -10,6 +10,7 @@
 #include "platform/null/null_backend.h"
 #include "platform/ports.h"
 #include "platform/twips.h"
+#include "tests/support/outside_recorder.h"
 
 namespace zolt {
 namespace {
@@ -26,7 +27,7 @@ constexpr FormLayout kOther{"Other", "另一个", 1500, 1500, 1500, 1500, std::n
 constexpr PictureName kKey{"key"};
 constexpr TextBoxName kField{"field"};
 
-class Core : public testing::Test, MessageBoxPort, ProgramStartPort {
+class Core : public ::testing::Test {
 protected:
     void SetUp() override {
         null::setAvailableArea({0, 0, 1280, 1024});
@@ -34,13 +35,8 @@ protected:
     }
     void TearDown() override { null::runPending(); }
 
-    void showMessage(std::string_view, std::string_view) override {}
-    bool startProgram(std::string_view, WindowStyle) override { return false; }
-    bool openTarget(std::string_view) override { return false; }
-
-    std::vector<std::string> log;
-    ScopedSystemPorts ports{SystemPorts{this, this, [this] { log.push_back("end now"); },
-                                        [this] { log.push_back("last window unloaded"); }}};
+    testing::OutsideRecorder outside;
+    std::vector<std::string>& log = outside.log;
 
     void record(MouseTarget& target, const std::string& name) {
         auto line = [this, name](const char* event, const MouseArgs& a) {
@@ -184,7 +180,7 @@ TEST_F(Core, TheProgramEndsWithItsLastWindow) {
     second.unload();
     EXPECT_EQ(log, Log{});
     null::runPending();
-    EXPECT_EQ(log, Log{"last window unloaded"});
+    EXPECT_EQ(log, Log{"program ends"});
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ private:
 private slots:
     void cleanup() {
         QTest::qWait(0);  // the queued end-of-program check of a test runs before the next test
-        recorder_.log.clear();
+        recorder_.take();
     }
 
     // Twips become pixels by dropping the fraction; names, texts and colours come from the layout.
@@ -116,13 +116,13 @@ private slots:
         };
         QTest::mouseClick(nativeWidget(first.label(kLink)), Qt::LeftButton);
         QTest::qWait(0);
-        QVERIFY(recorder_.log.isEmpty());
+        QVERIFY(recorder_.take().isEmpty());
         QVERIFY(second.isLoaded());
 
         second.unload();
-        QVERIFY(recorder_.log.isEmpty());  // not inside the unloading handler
+        QVERIFY(recorder_.take().isEmpty());  // not inside the unloading handler
         QTest::qWait(0);
-        QCOMPARE(recorder_.log, QStringList{"last window unloaded"});
+        QCOMPARE(recorder_.take(), QStringList{"program ends"});
     }
 
     // A window closed by the platform's own means is unloaded like any other.
@@ -133,7 +133,7 @@ private slots:
         QVERIFY(!nativeWidget(form)->close());
         QVERIFY(!form.isLoaded());
         QTest::qWait(0);
-        QCOMPARE(recorder_.log, QStringList{"last window unloaded"});
+        QCOMPARE(recorder_.take(), QStringList{"program ends"});
     }
 
     // A picture is shown unscaled from the inner corner and clipped; assigning it shares it, so the
@@ -211,8 +211,8 @@ private slots:
         showMessage("除数不能为零", "Zolt计算器");
         QVERIFY(startProgram("hh.exe help.chm", WindowStyle::MinimisedWithFocus));
         endProgram();
-        QCOMPARE(recorder_.log,
-                 (QStringList{"message Zolt计算器: 除数不能为零", "start hh.exe help.chm 2", "end now"}));
+        QCOMPARE(recorder_.take(),
+                 (QStringList{"Zolt计算器: 除数不能为零", "start hh.exe help.chm (style 2)", "end now"}));
     }
 };
 

@@ -8,6 +8,7 @@
 #include "platform/ports.h"
 #include "platform/picture_data.h"
 #include "platform/qt/qt_access.h"
+#include "tests/support/outside_recorder.h"
 
 namespace zolt::testing {
 
@@ -57,21 +58,12 @@ inline Picture filled(QSize size, QColor color) {
 }
 
 // Records every outside effect instead of showing or starting anything.
-struct Recorder final : MessageBoxPort, ProgramStartPort {
-    QStringList log;
-    ScopedSystemPorts ports{
-        SystemPorts{this, this, [this] { log << "end now"; }, [this] { log << "last window unloaded"; }}};
-
-    void showMessage(std::string_view text, std::string_view title) override {
-        log << "message " + qs(title) + ": " + qs(text);
-    }
-    bool startProgram(std::string_view commandLine, WindowStyle style) override {
-        log << QStringLiteral("start %1 %2").arg(qs(commandLine)).arg(static_cast<int>(style));
-        return true;
-    }
-    bool openTarget(std::string_view target) override {
-        log << "open " + qs(target);
-        return true;
+struct Recorder {
+    OutsideRecorder outside;
+    QStringList take() {
+        QStringList lines;
+        for (const std::string& line : outside.take()) lines << qs(line);
+        return lines;
     }
 };
 

@@ -23,15 +23,6 @@ private slots:
     }
     void cleanup() { program.reset(); }
 
-    void closesItselfOnItsTimer() {
-        QCOMPARE(timer().interval(), 6000);
-        QVERIFY(timer().isRunning());
-        timer().fire();
-        QVERIFY(!about().isLoaded());
-        QVERIFY(program->main().isLoaded());
-        QCoreApplication::processEvents();
-        QCOMPARE(outside.take(), QStringList{});
-    }
 
     // A second click shows the same window and leaves its timer running as it was.
     void onlyOneAtATime() {
@@ -48,7 +39,9 @@ private slots:
             1);
     }
 
+    // Its timer closes it after six seconds (the rows fire it); a new window starts a fresh one.
     void reopensWithAFreshTimer() {
+        QCOMPARE(timer().interval(), 6000);
         timer().fire();
         click(program->main(), "Labelabout");
         QVERIFY(about().isLoaded());
@@ -56,20 +49,7 @@ private slots:
         QVERIFY(nativeWidget(about())->findChild<QTimer*>("Timer1")->remainingTime() > 5000);
     }
 
-    void closeLabel() {
-        Label& close = about().label(controls::frmabout::aboutgb);
-        press(about(), "aboutgb");
-        QVERIFY(close.foreColor() == kOrange);
-        release(about(), "aboutgb");
-        QVERIFY(!about().isLoaded());
-        QVERIFY(close.foreColor() == kDarkGrey);
-    }
 
-    void homePageLink() {
-        click(about(), "aboutpage");
-        QCOMPARE(outside.take(), QStringList{"open http://www.zolt.example/"});
-        QVERIFY(about().isLoaded());
-    }
 
     // Switching calculator windows leaves it open; it keeps the program going while it is the last window.
     void independentOfTheCalculatorWindows() {

@@ -13,6 +13,7 @@
 #include "assets/resources.h"
 #include "platform/application.h"
 #include "platform/ports.h"
+#include "tests/support/outside_recorder.h"
 #include "platform/qt/qt_access.h"
 #include "ui/drag_flag.h"
 #include "ui/frmabout.h"
@@ -27,21 +28,14 @@ inline QString qs(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-struct Outside final : MessageBoxPort, ProgramStartPort {
-    QStringList log;
-    ScopedSystemPorts ports{
-        SystemPorts{this, this, [this] { log << "end now"; }, [this] { log << "program ends"; }}};
-
-    void showMessage(std::string_view text, std::string_view title) override { log << qs(title) + ": " + qs(text); }
-    bool startProgram(std::string_view commandLine, WindowStyle style) override {
-        log << QStringLiteral("start %1 (style %2)").arg(qs(commandLine)).arg(static_cast<int>(style));
-        return true;
+// The outside effects as the tests compare them.
+struct Outside {
+    OutsideRecorder recorder;
+    QStringList take() {
+        QStringList lines;
+        for (const std::string& line : recorder.take()) lines << qs(line);
+        return lines;
     }
-    bool openTarget(std::string_view target) override {
-        log << "open " + qs(target);
-        return true;
-    }
-    QStringList take() { return std::exchange(log, {}); }
 };
 
 class ProgramFixture {
@@ -58,7 +52,7 @@ public:
     void restart() {
         program = std::make_unique<Program>();
         Module1::DragFlag = 0;
-        outside.log.clear();
+        outside.recorder.log.clear();
     }
 
     // Shows a window as the program would, and waits until it is on the screen.

@@ -1,4 +1,5 @@
-// The standard window driven with the mouse and the keyboard, as a user works it.
+// The standard window: what its behaviour rows (tests/support/behaviour.cpp) do not show: a switch in the
+// middle of a drag, and the links as each system opens them.
 
 #include "platform/twips.h"
 #include "tests/ui/program_fixture.h"
@@ -21,100 +22,9 @@ private slots:
     }
     void cleanup() { program.reset(); }
 
-    // Clicked keys and typed keys reach the same calculator and show the same texts and messages.
-    void calculations_data() {
-        QTest::addColumn<QStringList>("keys");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("display");
-        QTest::addColumn<QStringList>("messages");
-        QTest::newRow("chain") << QStringList{"Pic1", "Pic2", "Picjs", "Pic3", "Picdy"} << "12+3\r"
-                               << " 15" << QStringList{};
-        QTest::newRow("no precedence")
-            << QStringList{"Pic2", "Picjs", "Pic3", "Piccy", "Pic4", "Picdy"} << "2+3*4\r"
-            << " 20" << QStringList{};
-        QTest::newRow("point, sign, square, root")
-            << QStringList{"Pic1", "Picxsd", "Pic5", "Piczf", "Picpf", "Pickf"} << "1.5 pk"
-            << " 1.5" << QStringList{};
-        QTest::newRow("clear") << QStringList{"Pic7", "Picjs", "Pic2", "Picql", "Picdy"} << "7+2\b\r"
-                               << ""
-                               << QStringList{
-                                      "Zolt计算器: ZOLT计算器提示您：请输入数据并选择运算法则后再按等号！"};
-        QTest::newRow("zero divisor") << QStringList{"Pic7", "Picc", "Pic0", "Picdy"} << "7/0\r"
-                                      << " 0" << QStringList{"Zolt计算器: ZOLT提示您：除数不能为0！"};
-        QTest::newRow("root of a negative")
-            << QStringList{"Pic4", "Piczf", "Pickf"} << "4 k"
-            << "-4" << QStringList{"Zolt计算器: ZOLT计算器提示您：负数不能进行开方运算！"};
-    }
-    void calculations() {
-        QFETCH(QStringList, keys);
-        QFETCH(QString, typed);
-        QFETCH(QString, display);
-        QFETCH(QStringList, messages);
-        clickKeys(window(), keys);
-        QCOMPARE(ProgramFixture::display(window()), display);
-        QCOMPARE(outside.take(), messages);
 
-        restart();
-        QVERIFY(showAndWait(window()));
-        type(window(), typed);
-        QCOMPARE(ProgramFixture::display(window()), display);
-        QCOMPARE(outside.take(), messages);
-    }
 
-    // A key with a pressed look shows its pressed face from press to release; the digit comes on the click,
-    // after the face is back.
-    void pressedLook() {
-        PictureBox& key = window().pictureBox(Pic7);
-        const Picture normal = key.picture();
-        const Picture pressed = window().pictureBox(fsPic7).picture();
-        press(window(), Pic7);
-        QVERIFY(key.picture() == pressed);
-        QCOMPARE(display(window()), QString());
-        release(window(), Pic7);
-        QVERIFY(key.picture() == normal);
-        QVERIFY(window().pictureBox(fsPic7).picture() == pressed);
-        QCOMPARE(display(window()), QStringLiteral("7"));
-    }
 
-    void keysWithoutPressedLook() {
-        for (const PictureName name : {Picjs, Picjq, Piccy, Picc, Picdy, Pickf, Picpf, Picql}) {
-            QVERIFY(window().pictureBox(name).pressedFace() == nullptr);
-            const Picture normal = window().pictureBox(name).picture();
-            press(window(), name);
-            QVERIFY(window().pictureBox(name).picture() == normal);
-            release(window(), name);
-        }
-    }
-
-    // Any button on the background drags; the grabbed point stays under the pointer.
-    void dragByTheBackground_data() {
-        QTest::addColumn<Qt::MouseButton>("button");
-        QTest::newRow("left") << Qt::LeftButton;
-        QTest::newRow("right") << Qt::RightButton;
-        QTest::newRow("middle") << Qt::MiddleButton;
-    }
-    void dragByTheBackground() {
-        QFETCH(Qt::MouseButton, button);
-        QWidget* w = nativeWidget(window());
-        const QPoint start = w->pos();
-        const QPoint grab(90, 310);  // the panel below the keys
-        QTest::mouseMove(w, grab);
-        QTest::mousePress(w, button, {}, grab);
-        QCOMPARE(Module1::DragFlag, 1);
-        QCOMPARE(window().currentX(), twipsFromPixels(90));
-        // In logical pixels, and 15 twips to each, on a scaled screen too.
-        QTest::mouseMove(w, grab + QPoint(40, -25));
-        QCOMPARE(w->pos(), start + QPoint(40, -25));
-        QCOMPARE(window().left(), twipsFromPixels(start.x() + 40));
-        QCOMPARE(window().top(), twipsFromPixels(start.y() - 25));
-        QTest::mouseMove(w, grab + QPoint(-100, 10));  // from the grabbed point of the moved window
-        QCOMPARE(w->pos(), start + QPoint(-60, -15));
-        // The pointer now rests over the grabbed point of the moved window.
-        QTest::mouseRelease(w, button, {}, grab);
-        QCOMPARE(Module1::DragFlag, 0);
-        QTest::mouseMove(w, grab + QPoint(20, 20));
-        QCOMPARE(w->pos(), start + QPoint(-60, -15));  // no press, no drag
-    }
 
     // A switch typed while the button is still down ends the drag: the simple window does not follow the
     // pointer without a press.
@@ -132,18 +42,6 @@ private slots:
         QCOMPARE(nativeWidget(simple)->pos(), QPoint(72, 4));
     }
 
-    void links() {
-        Label& about = window().label(Labelabout);
-        press(window(), "Labelabout");
-        QVERIFY(about.foreColor() == kOrange);
-        QVERIFY(!program->about().isLoaded());
-        release(window(), "Labelabout");
-        QVERIFY(about.foreColor() == kLightGrey);
-        QVERIFY(program->about().isLoaded());
-
-        click(window(), "Labelpage");
-        QCOMPARE(outside.take(), QStringList{"open http://www.zolt.example/soft"});
-    }
 
     // On Windows the links start these exact command lines.
     void windowsCommandLines() {
@@ -192,44 +90,8 @@ private slots:
         QDir::setCurrent(previous);
     }
 
-    void exitKeyEndsAtOnce() {
-        click(window(), "Picend");
-        QCOMPARE(outside.take(), QStringList{"end now"});
-    }
 
-    // The switch leaves nothing behind: the simple window starts empty at its own place, and the way back
-    // finds the standard window as laid out, wherever it was dragged.
-    void switchAndBack() {
-        clickKeys(window(), {"Pic9", "Picc"});
-        window().setLeft(3000);
-        const Picture normal = window().pictureBox(Picjj).picture();
-        press(window(), Picjj);
-        QVERIFY(!(window().pictureBox(Picjj).picture() == normal));
-        release(window(), "Picjj");
-        QVERIFY(!window().isLoaded());
-        jjjm& simple = program->simple();
-        QVERIFY(QTest::qWaitForWindowExposed(nativeWidget(simple)));
-        QCOMPARE(nativeWidget(simple)->pos(), QPoint(72, 4));
-        QCOMPARE(display(simple), QString());
-        QCoreApplication::processEvents();
-        QCOMPARE(outside.take(), QStringList{});  // the program did not end in between
 
-        type(simple, "m");
-        QVERIFY(!simple.isLoaded());
-        QVERIFY(QTest::qWaitForWindowExposed(nativeWidget(window())));
-        QCOMPARE(nativeWidget(window())->pos(), QPoint(750, 229));
-        QVERIFY(window().pictureBox(Picjj).picture() == normal);
-        type(window(), "0\r");  // the pending "/" was forgotten
-        QCOMPARE(outside.take(),
-                 QStringList{"Zolt计算器: ZOLT计算器提示您：请输入数据并选择运算法则后再按等号！"});
-    }
-
-    // After a click on a key the display field has the focus again, so typing goes on.
-    void typingAfterAClick() {
-        click(window(), "Pic4");
-        type(window(), "2");
-        QCOMPARE(display(window()), QStringLiteral("42"));
-    }
 };
 
 QTEST_MAIN(StandardWindowTest)

@@ -14,11 +14,12 @@ private slots:
     void init() { restart(); }
     void cleanup() { program.reset(); }
 
-    void splashHandsOverToTheStandardWindow() {
+    // The splash hands over after 1.5 seconds (the rows fire its timer); until then clicks and keys do
+    // nothing, and the standard window comes with the focus in its display.
+    void splashIgnoresClicksAndKeys() {
         program->start();
         Frmhead& splash = program->head();
         QVERIFY(QTest::qWaitForWindowExposed(nativeWidget(splash)));
-        QCOMPARE(nativeWidget(splash)->geometry(), QRect(221, 259, 579, 238));
         QCOMPARE(splash.timer(controls::frmhead::Timer1).interval(), 1500);
 
         // Clicks and keys on the splash do nothing and do not shorten it.
@@ -31,7 +32,6 @@ private slots:
         QVERIFY(!splash.isLoaded());
         Frmmain& main = program->main();
         QVERIFY(QTest::qWaitForWindowExposed(nativeWidget(main)));
-        QCOMPARE(nativeWidget(main)->geometry(), QRect(750, 229, 182, 335));
         QVERIFY(main.textBox(sr).hasFocus());
         QCoreApplication::processEvents();
         QCOMPARE(outside.take(), QStringList{});

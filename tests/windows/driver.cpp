@@ -55,24 +55,6 @@ void settle() {
     });
 }
 
-Outside::Outside()
-    : ports(SystemPorts{this, this, [this] { log.push_back("end now"); }, [this] { log.push_back("program ends"); }}) {}
-
-void Outside::showMessage(std::string_view text, std::string_view title) {
-    if (boxes != this) return boxes->showMessage(text, title);
-    log.push_back(std::string(title) + ": " + std::string(text));
-}
-
-bool Outside::startProgram(std::string_view commandLine, WindowStyle style) {
-    log.push_back("start " + std::string(commandLine) + " (style " + std::to_string(int(style)) + ")");
-    return starts;
-}
-
-bool Outside::openTarget(std::string_view target) {
-    log.push_back("open " + std::string(target));
-    return true;
-}
-
 void WindowsTest::SetUp() {
     Module1::DragFlag = 0;
     program = std::make_unique<Program>();
@@ -178,7 +160,7 @@ void WindowsTest::click(const Control& control) {
     click(centreOf(control));
 }
 
-void WindowsTest::type(std::wstring_view keys) {
+static void typeKeys(std::wstring_view keys) {
     for (const wchar_t character : keys) {
         if (character == L'\r') {
             key(VK_RETURN, 0, false);
@@ -294,6 +276,10 @@ void CALLBACK MessageBoxWatch::look(HWND, UINT, UINT_PTR, DWORD) {
     for (const DWORD flags : {DWORD(0), DWORD(MOUSEEVENTF_LEFTDOWN), DWORD(MOUSEEVENTF_LEFTUP)}) sendMouse(flags, centre);
 }
 
+void WindowsTest::type(std::wstring_view keys) {
+    typeKeys(keys);
+}
+
 void WindowsTest::withControl(wchar_t letter) {
     key(VK_CONTROL, 0, false);
     key(WORD(letter), 0, false);
@@ -308,6 +294,77 @@ std::string WindowsTest::display(Form& form) {
     GetWindowTextW(handleOf(field), shown, int(std::size(shown)));
     EXPECT_EQ(narrow(shown), field.text()) << "the display shows one text and holds another";
     return narrow(shown);
+}
+
+namespace {
+
+// A point of the window, in its logical pixels from its top left corner, on the screen.
+POINT onScreen(Form& window, int x, int y) {
+    RECT place;
+    GetWindowRect(handleOf(window), &place);
+    const int dpi = formDpi(handleOf(window));
+    return {place.left + scaled(x, dpi), place.top + scaled(y, dpi)};
+}
+
+DWORD flagsFor(int button, bool down) {
+    if (button == kRightButton) return down ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP;
+    if (button == kMiddleButton) return down ? MOUSEEVENTF_MIDDLEDOWN : MOUSEEVENTF_MIDDLEUP;
+    return down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+}
+
+}  // namespace
+
+bool Win32Driver::show(Form& window) {
+    window.show();
+    const TextBox* field = window.firstTabStop();
+    const bool shown = runUntil([&] {
+        return IsWindowVisible(handleOf(window)) && (field == nullptr || GetFocus() == handleOf(*field));
+    });
+    settle();
+    return shown;
+}
+
+bool Win32Driver::waitShown(Form& window) {
+    const bool shown = runUntil([&] { return handleOf(window) != nullptr && IsWindowVisible(handleOf(window)); });
+    settle();
+    return shown;
+}
+
+void Win32Driver::press(Form& window, int x, int y, int button) {
+    const POINT point = onScreen(window, x, y);
+    mouse(0, point);
+    mouse(flagsFor(button, true), point);
+}
+
+void Win32Driver::moveTo(Form& window, int x, int y) {
+    mouse(0, onScreen(window, x, y));
+}
+
+void Win32Driver::release(Form& window, int x, int y, int button) {
+    mouse(flagsFor(button, false), onScreen(window, x, y));
+}
+
+void Win32Driver::type(Form&, std::string_view keys) {
+    typeKeys(wide(keys));
+}
+
+std::string Win32Driver::display(Form& window) {
+    wchar_t shown[64] = {};
+    GetWindowTextW(handleOf(window.textBox(controls::calculator::sr)), shown, int(std::size(shown)));
+    return narrow(shown);
+}
+
+ScreenPlace Win32Driver::place(Form& window) {
+    RECT place;
+    GetWindowRect(handleOf(window), &place);
+    const int dpi = formDpi(handleOf(window));
+    return {unscaled(place.left, dpi), unscaled(place.top, dpi), unscaled(place.right - place.left, dpi),
+            unscaled(place.bottom - place.top, dpi)};
+}
+
+std::vector<std::string> Win32Driver::takeOutside() {
+    settle();  // the end-of-program check of a handler's unload
+    return outside_.take();
 }
 
 void WindowsTest::showAndWait(Form& form) {

@@ -16,6 +16,8 @@
 
 #include "platform/form.h"
 #include "platform/ports.h"
+#include "tests/support/behaviour.h"
+#include "tests/support/outside_recorder.h"
 #include "ui/program.h"
 
 namespace zolt::testing {
@@ -54,25 +56,12 @@ private:
     bool closing_ = false;
 };
 
-struct Outside final : MessageBoxPort, ProgramStartPort {
-    std::vector<std::string> log;
-    bool starts = true;              // whether a started program starts
-    MessageBoxPort* boxes = this;    // the recorder, or the system's own box
-    ScopedSystemPorts ports;
-
-    Outside();
-    void showMessage(std::string_view text, std::string_view title) override;
-    bool startProgram(std::string_view commandLine, WindowStyle style) override;
-    bool openTarget(std::string_view target) override;
-    std::vector<std::string> take() { return std::exchange(log, {}); }
-};
-
 class WindowsTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    Outside outside;
+    OutsideRecorder outside;
     std::unique_ptr<Program> program;
 
     // Where the windows and controls stand on the screen, in device pixels.
@@ -104,6 +93,24 @@ protected:
     static std::string display(Form& form);
     // Shows the window and waits until it is on the screen with the focus in its display.
     static void showAndWait(Form& form);
+};
+
+// The behaviour rows driven through the system's input queue.
+class Win32Driver final : public BehaviourDriver {
+public:
+    explicit Win32Driver(OutsideRecorder& outside) : outside_(outside) {}
+    bool show(Form& window) override;
+    bool waitShown(Form& window) override;
+    void press(Form& window, int x, int y, int button) override;
+    void moveTo(Form& window, int x, int y) override;
+    void release(Form& window, int x, int y, int button) override;
+    void type(Form& window, std::string_view keys) override;
+    std::string display(Form& window) override;
+    ScreenPlace place(Form& window) override;
+    std::vector<std::string> takeOutside() override;
+
+private:
+    OutsideRecorder& outside_;
 };
 
 }  // namespace zolt::testing

@@ -1,6 +1,6 @@
-// The windows under Windows, through real input: the splash and the standard window at their places,
-// calculations clicked and typed, the pressed faces, drags, the switch, hide and more, the about window,
-// the links, the system's message box, tips, and the windows on screens of other scales.
+// The windows under Windows, through real input: the behaviour rows, and what only Windows shows: the
+// pressed faces pixel for pixel, the display field's text and frame, the links' command lines, the
+// system's message box, tips, the windows on screens of other scales, a timer that unloads its window.
 
 #include "driver.h"
 
@@ -54,6 +54,18 @@ TEST_F(WindowsTest, ATimerThatUnloadsItsWindow) {
     EXPECT_FALSE(form.isLoaded());
 }
 
+// The behaviour rows that every toolkit's windows follow, through the system's input queue.
+class Behaviour : public WindowsTest, public ::testing::WithParamInterface<BehaviourRow> {};
+
+TEST_P(Behaviour, Rows) {
+    Win32Driver driver(outside);
+    const std::string failure = runBehaviour(GetParam(), *program, driver, true);
+    EXPECT_EQ(failure, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, Behaviour, ::testing::ValuesIn(kBehaviourRows),
+                         [](const ::testing::TestParamInfo<BehaviourRow>& row) { return rowName(row.param); });
+
 class StandardWindow : public WindowsTest {
 protected:
     void SetUp() override {
@@ -63,29 +75,7 @@ protected:
     Frmmain& window() { return program->main(); }
 };
 
-TEST_F(WindowsTest, TheSplashThenTheStandardWindowAtItsPlace) {
-    program->start();
-    ASSERT_TRUE(runUntil([&] { return IsWindowVisible(handleOf(program->head())); }));
-    EXPECT_PRED2(same, placeOf(program->head()), rect(221, 259, 579, 238)) << describe(placeOf(program->head()));
-    ASSERT_TRUE(runUntil([&] { return program->main().isLoaded(); }, std::chrono::seconds(5)));
-    EXPECT_FALSE(program->head().isLoaded());
-    EXPECT_PRED2(same, placeOf(program->main()), rect(750, 229, 182, 335)) << describe(placeOf(program->main()));
-    EXPECT_EQ(GetFocus(), handleOf(program->main().textBox(sr)));
-}
 
-TEST_F(StandardWindow, CalculationsClickedAndTyped) {
-    for (const PictureName key : {Pic1, Pic2, Picjs, Pic7, Picdy}) click(window().pictureBox(key));
-    EXPECT_EQ(display(window()), " 19");
-    click(window().pictureBox(Pic8));  // a digit after a result is appended to it
-    EXPECT_EQ(display(window()), " 198");
-    type(L"/2\r");
-    EXPECT_EQ(display(window()), " 99");
-    click(window().pictureBox(Picpf));
-    EXPECT_EQ(display(window()), "9801");
-    type(L"\b");  // Backspace clears
-    EXPECT_EQ(display(window()), "");
-    EXPECT_EQ(outside.take(), Strings{});
-}
 
 // While a key is held its pressed face is on the screen, and the key's own once it is released; the
 // operation waits for the release.
@@ -109,44 +99,7 @@ TEST_F(StandardWindow, PressedFaces) {
     }
 }
 
-// The window follows a drag by its background; Left and Top follow in twips.
-TEST_F(StandardWindow, DragByTheBackground) {
-    const RECT start = placeOf(window());
-    const POINT grab = backgroundOf(window());
-    press(grab);
-    dragTo({grab.x + 20, grab.y + 10});
-    dragTo({grab.x + 30, grab.y + 50});
-    release({grab.x + 30, grab.y + 50});
-    EXPECT_PRED2(same, placeOf(window()), rect(start.left + 30, start.top + 50, 182, 335))
-        << describe(placeOf(window()));
-    EXPECT_EQ(window().left(), float((start.left + 30) * 15));
-    EXPECT_EQ(window().top(), float((start.top + 50) * 15));
-    EXPECT_EQ(Module1::DragFlag, 0);
-    // A later move without the button moves nothing.
-    moveTo({grab.x + 60, grab.y + 60});
-    EXPECT_EQ(placeOf(window()).left, start.left + 30);
-}
 
-// The switch shows the simple window at its own place with an empty display, and its 标 key brings the
-// standard window back; both take the focus in their displays.
-TEST_F(StandardWindow, SwitchAndBack) {
-    type(L"12");
-    click(window().pictureBox(Picjj));
-    jjjm& simple = program->simple();
-    ASSERT_TRUE(runUntil([&] { return simple.isLoaded() && IsWindowVisible(handleOf(simple)); }));
-    EXPECT_FALSE(window().isLoaded());
-    EXPECT_PRED2(same, placeOf(simple), rect(72, 4, 301, 37)) << describe(placeOf(simple));
-    EXPECT_EQ(display(simple), "");
-    ASSERT_TRUE(runUntil([&] { return GetFocus() == handleOf(simple.textBox(sr)); }));
-    type(L"3+4\r");
-    EXPECT_EQ(display(simple), " 7");
-
-    click(simple.pictureBox(controls::jjjm::biaozhun));
-    ASSERT_TRUE(runUntil([&] { return window().isLoaded() && !simple.isLoaded(); }));
-    EXPECT_PRED2(same, placeOf(window()), rect(750, 229, 182, 335)) << describe(placeOf(window()));
-    EXPECT_EQ(display(window()), "");
-    EXPECT_EQ(outside.take(), Strings{});
-}
 
 class SimpleWindow : public WindowsTest {
 protected:
@@ -157,23 +110,6 @@ protected:
     jjjm& window() { return program->simple(); }
 };
 
-TEST_F(SimpleWindow, HideAndMoreAndItsFunctions) {
-    using namespace controls::jjjm;
-    click(window().label(labelyc));
-    EXPECT_PRED2(same, placeOf(window()), rect(72, 4, 330, 22)) << describe(placeOf(window()));
-    click(window().label(labelmore));
-    EXPECT_PRED2(same, placeOf(window()), rect(72, 4, 301, 37)) << describe(placeOf(window()));
-    EXPECT_EQ(window().width(), 4515.0f);
-
-    type(L"12");
-    click(window().label(Labelpf));
-    EXPECT_EQ(display(window()), "144");
-    press(window().label(Labelzf));  // the sign changes on the press
-    EXPECT_EQ(display(window()), "-144");
-    release(window().label(Labelzf));
-    click(window().label(Labelqc));
-    EXPECT_EQ(display(window()), "");
-}
 
 // The simple display's longest number fits inside its line, and the text's line sits in the field's middle.
 TEST_F(SimpleWindow, TheLongestTextFitsTheDisplay) {
@@ -200,43 +136,9 @@ TEST_F(SimpleWindow, TheLongestTextFitsTheDisplay) {
     EXPECT_LE(std::abs((client.top + client.bottom) - (whole.top + whole.bottom)), 2) << "the text is not centred";
 }
 
-TEST_F(SimpleWindow, DragByTheDisplay) {
-    const TextBox& field = window().textBox(sr);
-    const POINT grab = centreOf(field);
-    press(grab);
-    dragTo({grab.x + 30, grab.y + 50});
-    release({grab.x + 30, grab.y + 50});
-    EXPECT_PRED2(same, placeOf(window()), rect(102, 54, 301, 37)) << describe(placeOf(window()));
-}
 
-TEST_F(SimpleWindow, ExitOnTheRelease) {
-    press(window().label(controls::jjjm::Labelend));
-    EXPECT_EQ(outside.take(), Strings{});
-    release(window().label(controls::jjjm::Labelend));
-    EXPECT_EQ(outside.take(), Strings{"end now"});
-}
 
-TEST_F(StandardWindow, ExitKeyEndsAtOnce) {
-    click(window().pictureBox(Picend));
-    EXPECT_EQ(outside.take(), Strings{"end now"});
-}
 
-// The about window closes itself after its time, or at once on its link.
-TEST_F(StandardWindow, TheAboutWindow) {
-    click(window().label(Labelabout));
-    Frmabout& about = program->about();
-    ASSERT_TRUE(runUntil([&] { return IsWindowVisible(handleOf(about)); }));
-    EXPECT_PRED2(same, placeOf(about), rect(280, 281, 463, 181)) << describe(placeOf(about));
-    const auto shown = std::chrono::steady_clock::now();
-    ASSERT_TRUE(runUntil([&] { return !about.isLoaded(); }, std::chrono::seconds(12)));
-    EXPECT_GE(std::chrono::steady_clock::now() - shown, std::chrono::milliseconds(5800)) << "closed too early";
-
-    click(window().label(Labelabout));
-    ASSERT_TRUE(runUntil([&] { return IsWindowVisible(handleOf(about)); }));
-    click(about.label(controls::frmabout::aboutgb));
-    EXPECT_FALSE(about.isLoaded());
-    EXPECT_EQ(outside.take(), Strings{});
-}
 
 // The links start these command lines; an address whose browser is missing opens with the system's
 // handler, and what cannot be opened at all is named in a message.
