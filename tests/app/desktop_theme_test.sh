@@ -4,11 +4,9 @@
 # QT_QPA_PLATFORMTHEME; and a program it starts (the desktop's opener, for the home page link) receives the
 # desktop's environment unchanged.
 # Usage: desktop_theme_test.sh path/to/zolt
-set -euo pipefail
-exe=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
-. "$here/../support/require.sh"
-. "$here/../support/desktop.sh"
+. "$here/../support/script.sh"
+exe=$(realpath "$1")
 
 if [ -z "${INSIDE_XVFB:-}" ]; then
     require dbus-run-session dbus-daemon
@@ -16,9 +14,8 @@ if [ -z "${INSIDE_XVFB:-}" ]; then
 fi
 require xdotool xdotool
 theme=$(find /usr/lib/*/qt6/plugins/platformthemes -name 'libqgtk3.so' 2>/dev/null | head -n 1)
-[ -n "$theme" ] || { echo "FAIL: Qt's GTK theme plugin is missing; scripts/setup.sh installs it (Debian package qt6-gtk-platformtheme)" >&2; exit 1; }
+[ -n "$theme" ] || fail "Qt's GTK theme plugin is missing; scripts/setup.sh installs it (Debian package qt6-gtk-platformtheme)"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
 tmp=$(mktemp -d)
 pid=
 trap '[ -n "$pid" ] && kill $pid 2>/dev/null; rm -rf "$tmp"' EXIT
@@ -36,14 +33,13 @@ export XDG_CURRENT_DESKTOP=GNOME DESKTOP_SESSION=gnome
 unset QT_QPA_PLATFORMTHEME
 PATH="$tmp:$PATH" "$exe" &
 pid=$!
-wait_for_window "竞赛版" >/dev/null || fail "no standard window"
+main=$(wait_for_window "竞赛版") || fail "no standard window"
 [ -z "$(mapped 'libgtk-3|libqgtk3|libgdk-3')" ] || fail "a GTK library is mapped: $(mapped 'libgtk-3|libqgtk3|libgdk-3')"
 echo "no GTK library mapped"
 
 # The home page link on the standard window.
-xdotool mousemove 782 271 click 1
-for _ in $(seq 50); do [ -f "$tmp/opened" ] && break; sleep 0.1; done
-[ -f "$tmp/opened" ] || fail "the home page link started no opener"
+click_on "$main" Frmmain.Labelpage
+wait_until 5 test -f "$tmp/opened" || fail "the home page link started no opener"
 received=$(cat "$tmp/opened")
 [ "${received%%|*}" = GNOME ] || fail "the opener received XDG_CURRENT_DESKTOP='${received%%|*}'"
 echo "the opener received XDG_CURRENT_DESKTOP=GNOME for ${received#*|}"

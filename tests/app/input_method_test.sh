@@ -3,11 +3,9 @@
 # run one): every key of the key table acts at once, none is taken into a composition, and the display
 # shows only what the calculator wrote.
 # Usage: input_method_test.sh path/to/zolt
-set -euo pipefail
-exe=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
-. "$here/../support/require.sh"
-. "$here/../support/desktop.sh"
+. "$here/../support/script.sh"
+exe=$(realpath "$1")
 
 if [ -z "${INSIDE_XVFB:-}" ]; then
     require dbus-run-session dbus-daemon
@@ -17,25 +15,20 @@ require ibus-daemon ibus
 require xdotool xdotool
 require xclip xclip
 [ -f /usr/share/ibus/component/libpinyin.xml ] ||
-    { echo "FAIL: the pinyin engine is missing; scripts/setup.sh installs it (Debian package ibus-libpinyin)" >&2; exit 1; }
+    fail "the pinyin engine is missing; scripts/setup.sh installs it (Debian package ibus-libpinyin)"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
 pid=
 trap '[ -n "$pid" ] && kill $pid 2>/dev/null; ibus exit >/dev/null 2>&1 || true' EXIT
 
 ibus-daemon --daemonize --replace --panel=disable --xim >/dev/null 2>&1
 # The daemon answers before its engines are loaded: ask until the pinyin engine is the one in use.
-for _ in $(seq 100); do
-    ibus engine libpinyin >/dev/null 2>&1 && [ "$(ibus engine 2>/dev/null)" = libpinyin ] && break
-    sleep 0.1
-done
-[ "$(ibus engine 2>/dev/null)" = libpinyin ] || fail "the pinyin engine cannot be chosen: '$(ibus engine 2>&1)'"
+pinyin() { [ "$(ibus engine 2>/dev/null)" = libpinyin ] || { ibus engine libpinyin >/dev/null 2>&1; false; }; }
+wait_until 10 pinyin || fail "the pinyin engine cannot be chosen: '$(ibus engine 2>&1)'"
 
 QT_IM_MODULE=ibus "$exe" &
 pid=$!
 wait_for_window "竞赛版" >/dev/null || fail "no standard window"
 grep -q ibusplatforminputcontext "/proc/$pid/maps" || fail "the program did not load the ibus input context"
-
 
 expect_typed "1 2 plus 3 Return" " 15"
 expect_typed "8 slash 2 minus 1 asterisk 3 Return" " 9"

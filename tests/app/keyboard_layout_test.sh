@@ -3,11 +3,9 @@
 # letter that follows one is ignored like any letter outside the key table, the calculation takes what
 # the display shows, and the keypad's decimal key (a comma on this layout) types the point.
 # Usage: keyboard_layout_test.sh path/to/zolt
-set -euo pipefail
-exe=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
-. "$here/../support/require.sh"
-. "$here/../support/desktop.sh"
+. "$here/../support/script.sh"
+exe=$(realpath "$1")
 
 if [ -z "${INSIDE_XVFB:-}" ]; then
     INSIDE_XVFB=1 exec "$here/../support/with_display.sh" -- dbus-run-session -- "$0" "$exe"
@@ -16,13 +14,11 @@ require setxkbmap x11-xkb-utils
 require xdotool xdotool
 require xclip xclip
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
 setxkbmap de || fail "setxkbmap de failed"
 "$exe" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 wait_for_window "竞赛版" >/dev/null || fail "no standard window"
-
 
 expect_typed "5 dead_circumflex 2" "52"
 expect_typed "5 dead_circumflex 2 plus 2 Return" " 54"

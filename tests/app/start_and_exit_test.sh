@@ -2,45 +2,32 @@
 # The real calculator on a virtual display: the splash comes first, the standard window takes over at its
 # place, and the exit key ends the program.
 # Usage: start_and_exit_test.sh path/to/zolt
-set -euo pipefail
-exe=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
-. "$here/../support/require.sh"
-. "$here/../support/desktop.sh"
+. "$here/../support/script.sh"
+exe=$(realpath "$1")
 
 if [ -z "${INSIDE_XVFB:-}" ]; then
     INSIDE_XVFB=1 exec "$here/../support/with_display.sh" -- "$0" "$exe"
 fi
 require xdotool xdotool
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-
-geometry() { xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y|WIDTH|HEIGHT)=' | tr '\n' ' '; }
-
 "$exe" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
+read -r x y w h < <(laid_out Frmhead)
 splash=$(wait_for_window "欢迎界面") || fail "no splash window"
-[ "$(geometry "$splash")" = "X=221 Y=259 WIDTH=579 HEIGHT=238 " ] || fail "splash at $(geometry "$splash")"
+[ "$(geometry "$splash")" = "X=$x Y=$y WIDTH=$w HEIGHT=$h " ] || fail "splash at $(geometry "$splash")"
 echo "splash shown at $(geometry "$splash")"
 
+read -r x y w h < <(laid_out Frmmain)
 main=$(wait_for_window "竞赛版") || fail "no standard window"
-[ "$(geometry "$main")" = "X=750 Y=229 WIDTH=182 HEIGHT=335 " ] || fail "standard window at $(geometry "$main")"
+[ "$(geometry "$main")" = "X=$x Y=$y WIDTH=$w HEIGHT=$h " ] || fail "standard window at $(geometry "$main")"
 echo "standard window shown at $(geometry "$main")"
-sleep 0.3
-xdotool search --onlyvisible --name '^欢迎界面$' >/dev/null 2>&1 && fail "the splash is still there"
+splash_gone() { ! xdotool search --onlyvisible --name '^欢迎界面$' >/dev/null 2>&1; }
+wait_until 2 splash_gone || fail "the splash is still there"
 
 # The exit key sits on the frame at the top right.
-xdotool mousemove 900 236 click 1
-for _ in $(seq 50); do
-    if ! kill -0 $pid 2>/dev/null; then
-        wait $pid && status=0 || status=$?
-        [ "$status" = 0 ] || fail "the program ended with status $status"
-        echo "the exit key ended the program"
-        exit 0
-    fi
-    sleep 0.1
-done
-fail "the program is still running after the exit key"
+click_on "$main" Frmmain.Picend
+wait_for_exit $pid 5 "the exit key"
+echo "the exit key ended the program"

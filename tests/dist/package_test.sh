@@ -3,11 +3,9 @@
 # the declared dependencies (the libraries the program links and the platform plugin Qt loads at run time),
 # the font licences in the copyright file, and no lintian error.
 # Usage: package_test.sh BUILD_DIR WORK_DIR APP_ID
-set -euo pipefail
 build=$1 work=$2 app_id=$3
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-. "$(dirname "$(realpath "$0")")/../support/require.sh"
+. "$(dirname "$(realpath "$0")")/../support/script.sh"
 require dpkg-deb dpkg
 require dpkg-shlibdeps dpkg-dev
 require lintian lintian

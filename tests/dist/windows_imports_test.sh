@@ -2,7 +2,7 @@
 # A program built for Windows needs nothing beyond Windows' own libraries: every DLL its import table names
 # is one Windows ships (the C++ runtime is linked in).
 # Usage: windows_imports_test.sh OBJDUMP PROGRAM.exe...
-set -euo pipefail
+. "$(dirname "$(realpath "$0")")/../support/script.sh"
 objdump=$1
 shift
 system='^(kernel32|user32|gdi32|msvcrt|advapi32|shell32|ole32|oleaut32|comctl32|comdlg32|windowscodecs|shlwapi|imm32|uxtheme|dwmapi|ws2_32|version|bcrypt|ucrtbase|api-ms-win-[a-z0-9-]+)\.dll$'

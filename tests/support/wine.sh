@@ -14,9 +14,8 @@
 # is then 127. After the reporter has written a code, that assertion in the reporter's own process is noted
 # and does not change the outcome; any other status of the reporter, or no code written, fails.
 
-wine_here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
-# shellcheck source=require.sh
-. "$wine_here/require.sh"
+# shellcheck source=script.sh
+. "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/script.sh"
 
 wine_state() {
     [ -n "${WINEPREFIX:-}" ] || { echo "FAIL: WINEPREFIX is not set; the build's tests set it" >&2; return 1; }

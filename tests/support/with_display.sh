@@ -5,10 +5,8 @@
 # Usage: with_display.sh [Xvfb option...] -- command [argument...]
 #   (options are added to "-screen 0 1280x1024x24 -nolisten tcp -noreset"; the server keeps its state, such
 #   as a keyboard layout set before the program connects, while no client is connected)
-set -euo pipefail
 here=$(dirname "$(realpath "$0")")
-# shellcheck source=require.sh
-. "$here/require.sh"
+. "$here/script.sh"
 require Xvfb xvfb
 
 server_options=()

@@ -3,9 +3,8 @@
 # asked. WAYLAND_DISPLAY, and with XWayland DISPLAY, name the compositor's displays; the compositor ends
 # with the command.
 # Usage: with_weston.sh [--xwayland] -- command [argument...]
-set -euo pipefail
 here=$(dirname "$(realpath "$0")")
-. "$here/require.sh"
+. "$here/script.sh"
 require weston weston
 
 xwayland=

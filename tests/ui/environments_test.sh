@@ -3,12 +3,10 @@
 # with one that is missing or cannot be written, and without a session bus; and the real program, started
 # on a virtual display without a session bus, leaves no process behind when it ends.
 # Usage: environments_test.sh path/to/ui_environment_test path/to/zolt path/to/start_and_exit_test.sh
-set -euo pipefail
+. "$(dirname "$(realpath "$0")")/../support/script.sh"
 tests=$(realpath "$1")
 exe=$(realpath "$2")
 start_and_exit=$(realpath "$3")
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
 locale -a | grep -qix 'de_DE.utf-\?8' || fail "the locale de_DE.UTF-8 is missing; scripts/setup.sh makes it"
 
 tmp=$(mktemp -d)
@@ -45,14 +43,17 @@ if ! env -u DBUS_SESSION_BUS_ADDRESS "$mark" INSIDE_XVFB=1 \
     fail "the program without a session bus"
 fi
 
-sleep 1
 left=()
-for environ in /proc/[0-9]*/environ; do
-    if { tr '\0' '\n' <"$environ" | grep -qxF "$mark"; } 2>/dev/null; then
-        pid=${environ#/proc/}
-        pid=${pid%/environ}
-        left+=("$pid $(cat "/proc/$pid/comm" 2>/dev/null)")
-    fi
-done
-((${#left[@]} == 0)) || fail "left running: ${left[*]}"
+none_left() {
+    left=()
+    for environ in /proc/[0-9]*/environ; do
+        if { tr '\0' '\n' <"$environ" | grep -qxF "$mark"; } 2>/dev/null; then
+            pid=${environ#/proc/}
+            pid=${pid%/environ}
+            left+=("$pid $(cat "/proc/$pid/comm" 2>/dev/null)")
+        fi
+    done
+    ((${#left[@]} == 0))
+}
+wait_until 3 none_left || fail "left running: ${left[*]}"
 echo "nothing left running"

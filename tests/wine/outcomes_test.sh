@@ -4,9 +4,10 @@
 # assertion at the launcher's exit, after the code was written, changes nothing, and any other end of the
 # launcher fails.
 # Usage: outcomes_test.sh outcome.exe   (WINEPREFIX; the suite's Wine desktop running)
-set -uo pipefail
-outcome=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
+. "$here/../support/script.sh"
+set +e  # every outcome is checked and counted
+outcome=$(realpath "$1")
 run="$here/../support/wine_run.sh"
 failures=0
 
