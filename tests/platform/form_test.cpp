@@ -82,7 +82,8 @@ private slots:
         QVERIFY(form.label(kLink).foreColor() == (Color{0xFF, 0x80, 0x00}));
         QCOMPARE(qs(form.textBox(kField).text()), QString());
         QVERIFY(form.pictureBox(kKey).picture().isNull());
-        QVERIFY(form.textBox(kField).hasFocus() || !QGuiApplication::focusWindow());
+        QVERIFY(QTest::qWaitForWindowActive(nativeWidget(form)));
+        QVERIFY(form.textBox(kField).hasFocus());
         QTest::mouseClick(nativeWidget(form.label(kLink)), Qt::LeftButton);
         QCOMPARE(clicks, 1);
     }

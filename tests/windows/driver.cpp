@@ -222,7 +222,9 @@ int WindowsTest::differingPixels(const Control& box, const Bitmap& bitmap, int f
 
 MessageBoxWatch* MessageBoxWatch::current = nullptr;
 
-MessageBoxWatch::MessageBoxWatch() : timer_(SetTimer(nullptr, 0, 50, &look)) {
+MessageBoxWatch::MessageBoxWatch(std::function<bool()> until)
+    : timer_(SetTimer(nullptr, 0, 50, &look)), until_(std::move(until)),
+      limit_(std::chrono::steady_clock::now() + std::chrono::seconds(5)) {
     current = this;
 }
 
@@ -268,6 +270,7 @@ void CALLBACK MessageBoxWatch::look(HWND, UINT, UINT_PTR, DWORD) {
         }
     }
     if (button == nullptr) return;
+    if (watch->until_ && !watch->until_() && std::chrono::steady_clock::now() < watch->limit_) return;
     // Closed as a person closes it: a click on its button.
     watch->closing_ = true;
     RECT place;

@@ -45,7 +45,8 @@ struct BoxSeen {
 };
 class MessageBoxWatch {
 public:
-    MessageBoxWatch();
+    // Closes the box as soon as it is seen; or once `until` holds, or after five seconds.
+    explicit MessageBoxWatch(std::function<bool()> until = {});
     ~MessageBoxWatch();
     BoxSeen seen;
 
@@ -54,6 +55,8 @@ private:
     static MessageBoxWatch* current;
     UINT_PTR timer_;
     bool closing_ = false;
+    std::function<bool()> until_;
+    std::chrono::steady_clock::time_point limit_;
 };
 
 class WindowsTest : public ::testing::Test {

@@ -54,6 +54,23 @@ TEST_F(WindowsTest, ATimerThatUnloadsItsWindow) {
     EXPECT_FALSE(form.isLoaded());
 }
 
+// The last window unloaded while a message box is open: the end of the program is noticed inside the box's
+// own loop, as everything the layer does after a handler is.
+TEST_F(WindowsTest, TheEndIsNoticedWhileAMessageBoxIsOpen) {
+    static constexpr ControlLayout kTick[] = {{.name = "tick", .kind = ControlKind::Timer, .interval = 50}};
+    static constexpr FormLayout kLayout{"Ticking", "计时", 1500, 1500, 1500, 1500, std::nullopt, nullptr, nullptr,
+                                        kTick};
+    Form form(kLayout);
+    form.timer(TimerName{"tick"}).onTimer += [&] { form.unload(); };
+    form.show();
+    const auto ended = [&] { return std::find(outside.log.begin(), outside.log.end(), "program ends") != outside.log.end(); };
+    MessageBoxWatch watch(ended);
+    // A box of no window's: the window goes while the box stays.
+    MessageBoxW(nullptr, L"ZOLT提示您：除数不能为0！", L"Zolt计算器", MB_OK);
+    EXPECT_TRUE(watch.seen.shown);
+    EXPECT_TRUE(ended()) << "the end was not noticed while the box was open";
+}
+
 // The behaviour rows that every toolkit's windows follow, through the system's input queue.
 class Behaviour : public WindowsTest, public ::testing::WithParamInterface<BehaviourRow> {};
 
