@@ -5,7 +5,7 @@
 
 namespace zolt {
 
-inline constexpr Color kOrange{255, 128, 0};      // a pressed label, the simple window's links
+inline constexpr Color kOrange{255, 128, 0};       // a pressed label, the simple window's links
 inline constexpr Color kLightGrey{192, 192, 192};  // the standard window's links, the splash's version
 inline constexpr Color kWhite{255, 255, 255};
 inline constexpr Color kDarkGrey{64, 64, 64};  // the about window's text, the simple window's background

@@ -45,12 +45,12 @@ inline constexpr TimerName Timer1{"Timer1"};
 namespace frmmain {
 using namespace calculator;
 inline constexpr PictureName Picend{"Picend"}, Picjj{"Picjj"};
-inline constexpr PictureName Pic0{"Pic0"}, Pic1{"Pic1"}, Pic2{"Pic2"}, Pic3{"Pic3"}, Pic4{"Pic4"}, Pic5{"Pic5"},
-    Pic6{"Pic6"}, Pic7{"Pic7"}, Pic8{"Pic8"}, Pic9{"Pic9"};
+inline constexpr PictureName Pic0{"Pic0"}, Pic1{"Pic1"}, Pic2{"Pic2"}, Pic3{"Pic3"}, Pic4{"Pic4"},
+    Pic5{"Pic5"}, Pic6{"Pic6"}, Pic7{"Pic7"}, Pic8{"Pic8"}, Pic9{"Pic9"};
 inline constexpr PictureName Picpf{"Picpf"}, Pickf{"Pickf"}, Picql{"Picql"}, Piczf{"Piczf"}, Picxsd{"Picxsd"};
 inline constexpr PictureName fsPic0{"fsPic0"}, fsPic1{"fsPic1"}, fsPic2{"fsPic2"}, fsPic3{"fsPic3"},
-    fsPic4{"fsPic4"}, fsPic5{"fsPic5"}, fsPic6{"fsPic6"}, fsPic7{"fsPic7"}, fsPic8{"fsPic8"}, fsPic9{"fsPic9"},
-    fsPiczf{"fsPiczf"}, fsPicxsd{"fsPicxsd"}, fsPicjj{"fsPicjj"};
+    fsPic4{"fsPic4"}, fsPic5{"fsPic5"}, fsPic6{"fsPic6"}, fsPic7{"fsPic7"}, fsPic8{"fsPic8"},
+    fsPic9{"fsPic9"}, fsPiczf{"fsPiczf"}, fsPicxsd{"fsPicxsd"}, fsPicjj{"fsPicjj"};
 }  // namespace frmmain
 
 namespace jjjm {
@@ -64,7 +64,8 @@ inline constexpr LabelName labelmore{"labelmore"}, Labelpf{"Labelpf"}, Labelkf{"
 
 namespace frmabout {
 inline constexpr PictureName Picture1{"Picture1"};
-inline constexpr LabelName aboutrjm{"aboutrjm"}, aboutbb{"aboutbb"}, aboutpage{"aboutpage"}, aboutgb{"aboutgb"};
+inline constexpr LabelName aboutrjm{"aboutrjm"}, aboutbb{"aboutbb"}, aboutpage{"aboutpage"},
+    aboutgb{"aboutgb"};
 inline constexpr TimerName Timer1{"Timer1"};
 }  // namespace frmabout
 

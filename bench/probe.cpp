@@ -8,8 +8,8 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
-#include <X11/extensions/Xdamage.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -41,8 +41,8 @@ std::string windowName(Display* display, Window window) {
     unsigned long count, after;
     unsigned char* data = nullptr;
     std::string name;
-    if (XGetWindowProperty(display, window, netName, 0, 256, False, utf8, &type, &format, &count, &after, &data) ==
-            Success &&
+    if (XGetWindowProperty(display, window, netName, 0, 256, False, utf8, &type, &format, &count, &after,
+                           &data) == Success &&
         data) {
         name.assign(reinterpret_cast<char*>(data), count);
         XFree(data);
@@ -123,8 +123,10 @@ int main(int argc, char* argv[]) {
     int keys = 0;
     int i = 1;
     for (; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
-        if (std::strcmp(argv[i], "--second") == 0 && i + 1 < argc) second = argv[++i];
-        else if (std::strcmp(argv[i], "--keys") == 0 && i + 1 < argc) keys = std::atoi(argv[++i]);
+        if (std::strcmp(argv[i], "--second") == 0 && i + 1 < argc)
+            second = argv[++i];
+        else if (std::strcmp(argv[i], "--keys") == 0 && i + 1 < argc)
+            keys = std::atoi(argv[++i]);
     }
     if (i + 1 >= argc) {
         std::fprintf(stderr, "usage: probe [--second NAME] [--keys N] -- PROGRAM [ARGS...]\n");
@@ -195,7 +197,8 @@ int main(int argc, char* argv[]) {
     }
     const long rss = residentKilobytes(pid);
     double keyMs = -1;
-    if (keys > 0 && mapMs >= 0) keyMs = keyToFrameMs(display, damageEvent, second ? secondWindow : first, keys);
+    if (keys > 0 && mapMs >= 0)
+        keyMs = keyToFrameMs(display, damageEvent, second ? secondWindow : first, keys);
     kill(pid, SIGTERM);
     int status;
     for (int tries = 0; tries < 50 && waitpid(pid, &status, WNOHANG) == 0; ++tries) usleep(20000);

@@ -24,7 +24,7 @@ double apply(Operator op, double a, double v) {
 std::optional<float> toSingle(double value) {
     constexpr double kRoundsToInfinity = 0x1.ffffffp127;  // halfway between FLT_MAX and 2^128
     if (!std::isfinite(value) || std::fabs(value) >= kRoundsToInfinity) return std::nullopt;
-    if (std::fabs(value) > FLT_MAX) return std::signbit(value) ? -FLT_MAX : FLT_MAX;
+    if (std::fabs(value) > static_cast<double>(FLT_MAX)) return std::signbit(value) ? -FLT_MAX : FLT_MAX;
     return static_cast<float>(value);
 }
 

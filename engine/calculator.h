@@ -17,8 +17,26 @@ enum class Operator { None, Add, Subtract, Multiply, Divide };
 // The calculator's keys, by what they do. The keys on a window and the typed characters stand for these,
 // so that a click and a typed key are one call.
 enum class CalculatorKey : std::uint8_t {
-    Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
-    DecimalPoint, Add, Subtract, Multiply, Divide, Equals, SignChange, Clear, SquareRoot, Square,
+    Digit0,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9,
+    DecimalPoint,
+    Add,
+    Subtract,
+    Multiply,
+    Divide,
+    Equals,
+    SignChange,
+    Clear,
+    SquareRoot,
+    Square,
 };
 
 struct CalcState {

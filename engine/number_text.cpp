@@ -111,7 +111,7 @@ double readNumber(std::string_view text) {
 }
 
 std::string sevenDigitText(float value, std::size_t width) {
-    return numberText(value, 7, std::signbit(value) && value != 0 ? "-" : " ", width);
+    return numberText(static_cast<double>(value), 7, std::signbit(value) && value != 0 ? "-" : " ", width);
 }
 
 std::string fifteenDigitText(double value, std::size_t width) {

@@ -22,15 +22,15 @@ enum Class { kDigit, kPoint, kPlusMinus, kLetterE, kOther };
 
 constexpr State kNext[][5] = {
     //            digit      point              +/-     E/e   other
-    /* start */  {kWhole,    kPointFirst,       kSign,  kDead, kDead},
-    /* sign */   {kWhole,    kPointFirst,       kDead,  kDead, kDead},
-    /* whole */  {kWhole,    kPointAfterDigits, kDead,  kE,    kDead},
-    /* 1. */     {kFraction, kDead,             kDead,  kE,    kDead},
-    /* . */      {kFraction, kDead,             kDead,  kDead, kDead},
-    /* .5 */     {kFraction, kDead,             kDead,  kE,    kDead},
-    /* 1e */     {kExponent, kDead,             kESign, kDead, kDead},
-    /* 1e+ */    {kExponent, kDead,             kDead,  kDead, kDead},
-    /* 1e5 */    {kExponent, kDead,             kDead,  kDead, kDead},
+    /* start */ {kWhole, kPointFirst, kSign, kDead, kDead},
+    /* sign */ {kWhole, kPointFirst, kDead, kDead, kDead},
+    /* whole */ {kWhole, kPointAfterDigits, kDead, kE, kDead},
+    /* 1. */ {kFraction, kDead, kDead, kE, kDead},
+    /* . */ {kFraction, kDead, kDead, kDead, kDead},
+    /* .5 */ {kFraction, kDead, kDead, kE, kDead},
+    /* 1e */ {kExponent, kDead, kESign, kDead, kDead},
+    /* 1e+ */ {kExponent, kDead, kDead, kDead, kDead},
+    /* 1e5 */ {kExponent, kDead, kDead, kDead, kDead},
 };
 constexpr bool kAccepting[] = {false, false, true, true, false, true, false, false, true};
 

@@ -70,7 +70,8 @@ double checkReadsBack(const std::string& text) {
 
 void checkDouble(double value, std::size_t width) {
     for (const bool plain : {false, true}) {
-        const std::string text = plain ? zolt::fifteenDigitPlainText(value, width) : zolt::fifteenDigitText(value, width);
+        const std::string text =
+            plain ? zolt::fifteenDigitPlainText(value, width) : zolt::fifteenDigitText(value, width);
         checkForm(text, plain);
         check(text.size() <= width, "wider than the display", text);
         const double read = checkReadsBack(text);
@@ -92,7 +93,8 @@ void checkDouble(double value, std::size_t width) {
             else
                 check(read == expected, "not the value to 15 digits", text);
             if (std::fabs(value) >= 0x1p-1022) {
-                const std::string again = plain ? zolt::fifteenDigitPlainText(read) : zolt::fifteenDigitText(read);
+                const std::string again =
+                    plain ? zolt::fifteenDigitPlainText(read) : zolt::fifteenDigitText(read);
                 check(again == text, "written again differently", text);
             }
         } else {

@@ -18,7 +18,8 @@ namespace {
 int loadedForms = 0;
 
 [[noreturn]] void missing(const Form& form, const char* kind, std::string_view name) {
-    std::fprintf(stderr, "%s has no %s named %.*s\n", form.layout().name, kind, int(name.size()), name.data());
+    std::fprintf(stderr, "%s has no %s named %.*s\n", form.layout().name, kind, int(name.size()),
+                 name.data());
     std::abort();
 }
 

@@ -73,7 +73,7 @@ struct AccessibleLayout {
 struct FormLayout {
     const char* name;
     const char* caption;
-    int left, top, width, height;  // twips; no border, so the outer size is the client size
+    int left, top, width, height;    // twips; no border, so the outer size is the client size
     std::optional<Color> backColor;  // none: the platform's window background colour
     const char* picture;             // resource path of the background picture, or null
     const char* icon;                // resource path of the window's icon, or null

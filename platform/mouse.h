@@ -44,7 +44,7 @@ public:
 
 protected:
     MouseTarget() = default;
-    ~MouseTarget() = default;
+    virtual ~MouseTarget() = default;
     // Which load of its window the target is in, and whether that load still lasts: a handler may unload
     // the window, and may even load it again.
     unsigned currentLoad() const;

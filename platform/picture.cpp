@@ -16,7 +16,8 @@ namespace {
 // The same picture at twice the size: the path under the sharp pictures' folder; empty for none.
 std::string sharpPath(const std::string& path) {
     const Resources* resources = installedResources();
-    if (resources == nullptr || resources->pictures == nullptr || resources->sharpPictures == nullptr) return {};
+    if (resources == nullptr || resources->pictures == nullptr || resources->sharpPictures == nullptr)
+        return {};
     const std::string_view folder = resources->pictures;
     if (!path.starts_with(folder)) return {};
     return resources->sharpPictures + path.substr(folder.size());
@@ -31,7 +32,9 @@ Picture Picture::fromResource(const char* path) {
     auto it = decoded.find(std::string_view(path));
     if (it == decoded.end()) {
         std::unique_ptr<NativePicture> plain = decodePicture(path, 1);
-        it = decoded.emplace(path, plain ? std::make_shared<const PictureData>(path, std::move(plain)) : nullptr).first;
+        it = decoded
+                 .emplace(path, plain ? std::make_shared<const PictureData>(path, std::move(plain)) : nullptr)
+                 .first;
     }
     return Picture(it->second);
 }

@@ -96,7 +96,8 @@ std::optional<std::string> openLink(const LinkTarget& link) {
     const std::filesystem::path file = inCurrentDirectory(link.target);
     if (isThere(file) && openTarget(textOf(file))) return std::nullopt;
     if (!link.besideProgram.empty()) {
-        const std::filesystem::path standIn = (pathOf(programFolder()) / pathOf(link.besideProgram)).lexically_normal();
+        const std::filesystem::path standIn =
+            (pathOf(programFolder()) / pathOf(link.besideProgram)).lexically_normal();
         if (isThere(standIn) && openTarget(textOf(standIn))) return std::nullopt;
     }
     return textOf(file);

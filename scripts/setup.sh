@@ -18,6 +18,8 @@ packages=(
     desktop-file-utils binutils-mingw-w64-x86-64
     dpkg-dev lintian appstream
     clang libclang-rt-14-dev locales
+    # The sources' format is checked against .clang-format.
+    clang-format
     # The manual compiled for the help viewer on Windows, and read back.
     fp-utils
 )

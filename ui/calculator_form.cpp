@@ -25,7 +25,9 @@ CalculatorForm::CalculatorForm(const FormLayout& layout, std::span<const KeyLayo
     for (PictureBox* key : pictureBoxes()) {
         PictureBox* face = key->pressedFace();
         if (face == nullptr) continue;
-        const auto exchange = [this, key, face](const MouseArgs&) { exchangePictures(*key, *face, pictureBox(Pic)); };
+        const auto exchange = [this, key, face](const MouseArgs&) {
+            exchangePictures(*key, *face, pictureBox(Pic));
+        };
         key->onMouseDown += exchange;
         key->onMouseUp += exchange;
     }

@@ -31,7 +31,8 @@ private:
 
 protected:
     // `keys`: what each of the window's keys presses.
-    CalculatorForm(const FormLayout& layout, std::span<const KeyLayout> keys, WindowKind kind, Program& program);
+    CalculatorForm(const FormLayout& layout, std::span<const KeyLayout> keys, WindowKind kind,
+                   Program& program);
 
     // Unloads this window, then shows the other calculator window.
     void switchWindow();

@@ -2,7 +2,6 @@
 // The standard window: twenty picture keys, the display, the switch to the simple window, the links and
 // the exit key, on a borderless window dragged by its background.
 
-
 #include "ui/calculator_form.h"
 
 namespace zolt {

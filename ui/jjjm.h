@@ -2,7 +2,6 @@
 // The simple window: a low strip with the display, the operator keys as pictures and the functions as
 // text labels; dragged by its background or its display, and folded to its first row by "隐藏".
 
-
 #include "ui/calculator_form.h"
 
 namespace zolt {

@@ -19,9 +19,11 @@ constexpr char kManual[] = "../share/doc/zolt/manual/index.html";
 LinkTarget linkTarget(Link link) {
     switch (link) {
         case Link::HelpFile:
-            return {std::string("hh.exe ") + kHelpFile, WindowStyle::MinimisedWithFocus, kHelpFile, true, kManual};
+            return {std::string("hh.exe ") + kHelpFile, WindowStyle::MinimisedWithFocus, kHelpFile, true,
+                    kManual};
         case Link::SoftwarePage:
-            return {std::string(kBrowser) + ' ' + kSoftwarePage, WindowStyle::NormalWithFocus, kSoftwarePage, false};
+            return {std::string(kBrowser) + ' ' + kSoftwarePage, WindowStyle::NormalWithFocus, kSoftwarePage,
+                    false};
         case Link::HomePage:
             return {std::string(kBrowser) + ' ' + kHomePage, WindowStyle::NormalWithFocus, kHomePage, false};
     }

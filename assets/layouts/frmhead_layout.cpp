@@ -21,8 +21,8 @@ constexpr ControlLayout kControls[] = {
 }  // namespace
 
 extern const FormLayout frmheadLayout{
-    "Frmhead", "欢迎界面", 3315, 3885, 8685, 3570, std::nullopt, ":/pictures/Frmhead/Form.jpg", kProgramIcon,
-    kControls,
+    "Frmhead",    "欢迎界面", 3315, 3885, 8685, 3570, std::nullopt, ":/pictures/Frmhead/Form.jpg",
+    kProgramIcon, kControls,
 };
 
 }  // namespace zolt

@@ -77,8 +77,8 @@ constexpr KeyLayout kKeys[] = {
 extern const std::span<const KeyLayout> jjjmKeys{kKeys};
 
 extern const FormLayout jjjmLayout{
-    "jjjm",  "精简界面",   1080,      60,          kSimpleFullWidth, kSimpleFullHeight, kDarkGrey,
-    nullptr, kProgramIcon, kControls, kAccessible,
+    "jjjm",    "精简界面", 1080,         60,        kSimpleFullWidth, kSimpleFullHeight,
+    kDarkGrey, nullptr,    kProgramIcon, kControls, kAccessible,
 };
 
 }  // namespace zolt

@@ -41,7 +41,8 @@ constexpr ControlLayout key(PictureName name, int left, int top, int width, int 
 }
 
 constexpr ControlLayout label(LabelName name, int left, int top, int width, int height, const char* caption,
-                              Color foreColor, const char* toolTip = nullptr, const FontLayout* font = nullptr) {
+                              Color foreColor, const char* toolTip = nullptr,
+                              const FontLayout* font = nullptr) {
     return {.name = name.text,
             .kind = ControlKind::Label,
             .left = left,

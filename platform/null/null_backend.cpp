@@ -76,7 +76,8 @@ void advance(int milliseconds) {
         // The next timer to fall due, looked for afresh after every tick: a tick may unload windows.
         NullTimer* next = nullptr;
         for (NullTimer* timer : timers) {
-            if (timer->running && timer->due <= end && (next == nullptr || timer->due < next->due)) next = timer;
+            if (timer->running && timer->due <= end && (next == nullptr || timer->due < next->due))
+                next = timer;
         }
         if (next == nullptr) break;
         now = next->due;

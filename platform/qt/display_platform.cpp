@@ -61,8 +61,9 @@ void chooseSessionBus() {
 
 void setForThisProgram(const std::string& name, const std::string& value) {
     auto& variables = received();
-    const bool recorded = std::any_of(variables.begin(), variables.end(),
-                                      [&](const ReceivedVariable& variable) { return variable.name == name; });
+    const bool recorded =
+        std::any_of(variables.begin(), variables.end(),
+                    [&](const ReceivedVariable& variable) { return variable.name == name; });
     if (!recorded) {
         const char* old = std::getenv(name.c_str());
         variables.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});

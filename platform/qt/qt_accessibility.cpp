@@ -1,7 +1,6 @@
 // What screen readers are told on Qt: the roles and names the core gives each control, through Qt's
 // accessibility interfaces.
 
-
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QLineEdit>

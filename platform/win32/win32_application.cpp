@@ -38,8 +38,8 @@ HWND messagesWindow() {
         kind.hInstance = GetModuleHandleW(nullptr);
         kind.lpszClassName = kMessagesClass;
         RegisterClassExW(&kind);
-        return CreateWindowExW(0, kMessagesClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr),
-                               nullptr);
+        return CreateWindowExW(0, kMessagesClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
     }();
     return window;
 }
@@ -48,7 +48,9 @@ class Win32Application final : public NativeApplication {
 public:
     // COM on the window thread, for Windows' imaging component; it ends with the application.
     Win32Application() : com_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE)) {
-        if (FAILED(com_)) std::fprintf(stderr, "COM did not start (0x%08lX): no pictures\n", static_cast<unsigned long>(com_));
+        if (FAILED(com_))
+            std::fprintf(stderr, "COM did not start (0x%08lX): no pictures\n",
+                         static_cast<unsigned long>(com_));
         messagesWindow();
     }
     ~Win32Application() override {

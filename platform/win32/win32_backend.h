@@ -111,7 +111,7 @@ void endDisplayField(HWND field);
 void addToolTip(Win32Window& window, HWND control, const char* text);
 void removeToolTip(Win32Window& window, HWND control);
 std::string toolTipOf(const Win32Window& window, HWND control);  // empty when it has none
-void setToolTipFont(Win32Window& window);                       // after the window's scale changed
+void setToolTipFont(Win32Window& window);                        // after the window's scale changed
 
 class Win32Window final : public NativeWindow {
 public:

@@ -1,8 +1,8 @@
 // The controls as Win32 child windows: picture boxes and transparent labels the layer paints itself, the
 // display as an edit control (win32_display_field.cpp); the mouse of each reported to the core.
 
-#include "platform/win32/win32_backend.h"
 #include "platform/twips.h"
+#include "platform/win32/win32_backend.h"
 
 namespace zolt {
 
@@ -86,7 +86,8 @@ void registerClasses() {
 // Where a control stands in its window, in device pixels.
 RECT placeOf(const ControlLayout& layout, int dpi) {
     const int x = scaled(pixelsFromTwips(layout.left), dpi), y = scaled(pixelsFromTwips(layout.top), dpi);
-    return {x, y, x + scaled(pixelsFromTwips(layout.width), dpi), y + scaled(pixelsFromTwips(layout.height), dpi)};
+    return {x, y, x + scaled(pixelsFromTwips(layout.width), dpi),
+            y + scaled(pixelsFromTwips(layout.height), dpi)};
 }
 
 HWND createHandle(Win32Control& native, HWND parent, int dpi) {
@@ -100,8 +101,9 @@ HWND createHandle(Win32Control& native, HWND parent, int dpi) {
         case ControlKind::TextBox: return createDisplayField(native, parent, box);
         case ControlKind::Timer: return nullptr;
     }
-    HWND handle = CreateWindowExW(0, kind, L"", WS_CHILD | WS_VISIBLE, box.left, box.top, box.right - box.left,
-                                  box.bottom - box.top, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+    HWND handle =
+        CreateWindowExW(0, kind, L"", WS_CHILD | WS_VISIBLE, box.left, box.top, box.right - box.left,
+                        box.bottom - box.top, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
     SetWindowLongPtrW(handle, GWLP_USERDATA, LONG_PTR(&native));
     return handle;
 }
@@ -121,12 +123,30 @@ MouseReport reportMouse(HWND handle, MouseTarget& target, UINT message, WPARAM w
     int button = 0;
     bool down = false, up = false;
     switch (message) {
-        case WM_LBUTTONDOWN: button = kLeftButton; down = true; break;
-        case WM_RBUTTONDOWN: button = kRightButton; down = true; break;
-        case WM_MBUTTONDOWN: button = kMiddleButton; down = true; break;
-        case WM_LBUTTONUP: button = kLeftButton; up = true; break;
-        case WM_RBUTTONUP: button = kRightButton; up = true; break;
-        case WM_MBUTTONUP: button = kMiddleButton; up = true; break;
+        case WM_LBUTTONDOWN:
+            button = kLeftButton;
+            down = true;
+            break;
+        case WM_RBUTTONDOWN:
+            button = kRightButton;
+            down = true;
+            break;
+        case WM_MBUTTONDOWN:
+            button = kMiddleButton;
+            down = true;
+            break;
+        case WM_LBUTTONUP:
+            button = kLeftButton;
+            up = true;
+            break;
+        case WM_RBUTTONUP:
+            button = kRightButton;
+            up = true;
+            break;
+        case WM_MBUTTONUP:
+            button = kMiddleButton;
+            up = true;
+            break;
         case WM_MOUSEMOVE: break;
         default: return MouseReport::NotMouse;
     }

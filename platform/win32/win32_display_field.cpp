@@ -28,13 +28,12 @@ COLORREF backOf(const ControlLayout& layout) {
     return layout.backColor ? colorRef(*layout.backColor) : GetSysColor(COLOR_WINDOW);
 }
 
-LRESULT CALLBACK displayProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
+LRESULT CALLBACK displayProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                             DWORD_PTR data) {
     auto& native = *reinterpret_cast<Win32Control*>(data);
     auto& box = static_cast<TextBox&>(native.control());
     switch (message) {
-        case WM_KEYDOWN:
-            native.keypadDecimal = wParam == VK_DECIMAL;
-            break;
+        case WM_KEYDOWN: native.keypadDecimal = wParam == VK_DECIMAL; break;
         case WM_CHAR: {
             const bool keypadDecimal = native.keypadDecimal;
             native.keypadDecimal = false;
@@ -51,8 +50,7 @@ LRESULT CALLBACK displayProc(HWND field, UINT message, WPARAM wParam, LPARAM lPa
         case WM_PASTE:
         case WM_CUT:
         case WM_CLEAR:
-        case WM_UNDO:
-            return 0;
+        case WM_UNDO: return 0;
         case WM_NCCALCSIZE: {
             // The flat line inside the box, and the text's line centred in what is left.
             auto* client = reinterpret_cast<RECT*>(lParam);  // the first rectangle either way
@@ -87,9 +85,7 @@ LRESULT CALLBACK displayProc(HWND field, UINT message, WPARAM wParam, LPARAM lPa
                 PostMessageW(field, kFocusLost, 0, 0);
             break;
         }
-        case kFocusLost:
-            box.focusLost();
-            return 0;
+        case kFocusLost: box.focusLost(); return 0;
         default:
             if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) {
                 // The edit selects with the mouse; the box's handlers see the same events.
@@ -108,9 +104,10 @@ HWND createDisplayField(Win32Control& native, HWND parent, const RECT& place) {
     DWORD align = ES_LEFT;
     if (layout.textBox != nullptr && layout.textBox->alignment == TextAlign::Right) align = ES_RIGHT;
     if (layout.textBox != nullptr && layout.textBox->alignment == TextAlign::Center) align = ES_CENTER;
-    HWND field = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_READONLY | ES_AUTOHSCROLL | align,
-                                 place.left, place.top, place.right - place.left, place.bottom - place.top, parent,
-                                 nullptr, GetModuleHandleW(nullptr), nullptr);
+    HWND field =
+        CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_READONLY | ES_AUTOHSCROLL | align,
+                        place.left, place.top, place.right - place.left, place.bottom - place.top, parent,
+                        nullptr, GetModuleHandleW(nullptr), nullptr);
     SetWindowSubclass(field, displayProc, kSubclass, DWORD_PTR(&native));
     SendMessageW(field, WM_SETFONT, WPARAM(fontFor(layout.font, native.window().dpi())), FALSE);
     reframeDisplayField(field);

@@ -24,11 +24,13 @@ std::string standIn(const char* family) {
 
 HFONT fontFor(const FontLayout* layout, int dpi, bool caption) {
     const Resources* resources = installedResources();
-    const std::string family =
-        standIn(layout != nullptr ? layout->family : (resources != nullptr ? resources->defaultFamily : "Tahoma"));
-    const double points = layout != nullptr ? layout->points : (resources != nullptr ? resources->defaultPoints : 9);
+    const std::string family = standIn(
+        layout != nullptr ? layout->family : (resources != nullptr ? resources->defaultFamily : "Tahoma"));
+    const double points =
+        layout != nullptr ? layout->points : (resources != nullptr ? resources->defaultPoints : 9);
     const int weight = layout != nullptr ? layout->weight : FW_NORMAL;
-    const bool italic = layout != nullptr && layout->italic, underline = layout != nullptr && layout->underline;
+    const bool italic = layout != nullptr && layout->italic,
+               underline = layout != nullptr && layout->underline;
     const int height = -MulDiv(int(points * 10 + 0.5), dpi, 720);
     // Small captions are drawn crisp: the Song face's thin strokes keep their colour.
     const bool crisp = caption && height > -16;
@@ -38,8 +40,9 @@ HFONT fontFor(const FontLayout* layout, int dpi, bool caption) {
     auto it = fonts.find(key);
     if (it == fonts.end()) {
         const DWORD quality = crisp ? NONANTIALIASED_QUALITY : CLEARTYPE_QUALITY;
-        HFONT font = CreateFontW(height, 0, 0, 0, weight, italic, underline, FALSE, DEFAULT_CHARSET, OUT_TT_PRECIS,
-                                 CLIP_DEFAULT_PRECIS, quality, DEFAULT_PITCH, wide(family).c_str());
+        HFONT font =
+            CreateFontW(height, 0, 0, 0, weight, italic, underline, FALSE, DEFAULT_CHARSET, OUT_TT_PRECIS,
+                        CLIP_DEFAULT_PRECIS, quality, DEFAULT_PITCH, wide(family).c_str());
         it = fonts.emplace(key, font).first;
     }
     return it->second;
@@ -50,8 +53,8 @@ bool useResources(const Resources& resources) {
     for (const BundledFont& font : resources.fonts) {
         const auto bytes = resourceBytes(font.resource);
         DWORD count = 0;
-        if (bytes.empty() || AddFontMemResourceEx(const_cast<unsigned char*>(bytes.data()), DWORD(bytes.size()),
-                                                  nullptr, &count) == nullptr)
+        if (bytes.empty() || AddFontMemResourceEx(const_cast<unsigned char*>(bytes.data()),
+                                                  DWORD(bytes.size()), nullptr, &count) == nullptr)
             all = false;
     }
     return all;

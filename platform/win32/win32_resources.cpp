@@ -15,7 +15,8 @@ std::span<const unsigned char> resourceBytes(std::string_view path) {
     for (const NumberedResource& entry : *resources->numbered) {
         if (path != entry.path) continue;
         HMODULE module = GetModuleHandleW(nullptr);
-        HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(entry.number), MAKEINTRESOURCEW(10));  // RT_RCDATA
+        HRSRC found =
+            FindResourceW(module, MAKEINTRESOURCEW(entry.number), MAKEINTRESOURCEW(10));  // RT_RCDATA
         if (found == nullptr) return {};
         HGLOBAL loaded = LoadResource(module, found);
         return {static_cast<const unsigned char*>(LockResource(loaded)), SizeofResource(module, found)};
@@ -57,8 +58,8 @@ HICON iconFromResource(const char* path, int size) {
     const auto length = read<std::uint32_t>(bytes, best + 8);
     const auto offset = read<std::uint32_t>(bytes, best + 12);
     if (std::size_t(offset) + length > bytes.size()) return nullptr;
-    return CreateIconFromResourceEx(const_cast<unsigned char*>(bytes.data() + offset), length, TRUE, 0x00030000,
-                                    size, size, LR_DEFAULTCOLOR);
+    return CreateIconFromResourceEx(const_cast<unsigned char*>(bytes.data() + offset), length, TRUE,
+                                    0x00030000, size, size, LR_DEFAULTCOLOR);
 }
 
 }  // namespace zolt

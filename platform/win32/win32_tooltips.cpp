@@ -16,9 +16,10 @@ HWND tipsOf(Win32Window& window) {
         return InitCommonControlsEx(&classes) != FALSE;
     }();
     if (window.tips != nullptr || !ready) return window.tips;
-    window.tips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window.handle(),
-                                  nullptr, GetModuleHandleW(nullptr), nullptr);
+    window.tips =
+        CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window.handle(), nullptr,
+                        GetModuleHandleW(nullptr), nullptr);
     setToolTipFont(window);
     return window.tips;
 }
@@ -36,7 +37,8 @@ TOOLINFOW toolFor(HWND window, HWND control) {
 
 // In the program's own face, which has every character of its tips.
 void setToolTipFont(Win32Window& window) {
-    if (window.tips != nullptr) SendMessageW(window.tips, WM_SETFONT, WPARAM(fontFor(nullptr, window.dpi())), TRUE);
+    if (window.tips != nullptr)
+        SendMessageW(window.tips, WM_SETFONT, WPARAM(fontFor(nullptr, window.dpi())), TRUE);
 }
 
 void addToolTip(Win32Window& window, HWND control, const char* text) {

@@ -1,8 +1,8 @@
 // A window as a Win32 popup window: at its monitor's scale, placed on that monitor's work area, painted
 // with its picture; its moves, timers, focus and mouse reported to the core.
 
-#include "platform/win32/win32_backend.h"
 #include "platform/twips.h"
+#include "platform/win32/win32_backend.h"
 
 namespace zolt {
 
@@ -30,7 +30,8 @@ void restoreFocus(Win32Window& window) {
 
 LRESULT CALLBACK formProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
     Win32Window* window = windowOf(handle);
-    if (window == nullptr || window->handle() != handle) return DefWindowProcW(handle, message, wParam, lParam);
+    if (window == nullptr || window->handle() != handle)
+        return DefWindowProcW(handle, message, wParam, lParam);
     Form& form = window->form();
     switch (message) {
         case WM_ERASEBKGND: return 1;
@@ -51,7 +52,8 @@ LRESULT CALLBACK formProc(HWND handle, UINT message, WPARAM wParam, LPARAM lPara
                 const auto* native = static_cast<const Win32Control*>(control->native());
                 if (native == nullptr || native->handle() != HWND(lParam)) continue;
                 const ControlLayout& layout = control->layout();
-                const COLORREF back = layout.backColor ? colorRef(*layout.backColor) : GetSysColor(COLOR_WINDOW);
+                const COLORREF back =
+                    layout.backColor ? colorRef(*layout.backColor) : GetSysColor(COLOR_WINDOW);
                 SetBkColor(HDC(wParam), back);
                 SetTextColor(HDC(wParam),
                              layout.foreColor ? colorRef(*layout.foreColor) : GetSysColor(COLOR_WINDOWTEXT));
@@ -76,8 +78,8 @@ LRESULT CALLBACK formProc(HWND handle, UINT message, WPARAM wParam, LPARAM lPara
             const auto* suggested = reinterpret_cast<const RECT*>(lParam);
             const int dpi = window->dpi();
             SetWindowPos(handle, nullptr, suggested->left, suggested->top,
-                         scaled(pixelsFromTwips(form.width()), dpi), scaled(pixelsFromTwips(form.height()), dpi),
-                         SWP_NOZORDER | SWP_NOACTIVATE);
+                         scaled(pixelsFromTwips(form.width()), dpi),
+                         scaled(pixelsFromTwips(form.height()), dpi), SWP_NOZORDER | SWP_NOACTIVATE);
             return 0;
         }
         case WM_ACTIVATE:
@@ -90,12 +92,8 @@ LRESULT CALLBACK formProc(HWND handle, UINT message, WPARAM wParam, LPARAM lPara
                 restoreFocus(*window);
             }
             return 0;
-        case WM_SETFOCUS:
-            restoreFocus(*window);
-            return 0;
-        case WM_CLOSE:
-            form.closeRequested();
-            return 0;
+        case WM_SETFOCUS: restoreFocus(*window); return 0;
+        case WM_CLOSE: form.closeRequested(); return 0;
         default:
             if (reportMouse(handle, form, message, wParam) != MouseReport::NotMouse) return 0;
     }
@@ -113,8 +111,8 @@ HWND createFormWindow(const FormLayout& layout) {
         return RegisterClassExW(&kind) != 0;
     }();
     (void)registered;
-    return CreateWindowExW(0, kFormClass, wide(layout.caption).c_str(), WS_POPUP | WS_CLIPCHILDREN, 0, 0, 0, 0,
-                           nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    return CreateWindowExW(0, kFormClass, wide(layout.caption).c_str(), WS_POPUP | WS_CLIPCHILDREN, 0, 0, 0,
+                           0, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
 }  // namespace
@@ -149,7 +147,8 @@ Win32Window::Win32Window(Form& form)
     const int sizes[] = {GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CXICON)};
     for (int i = 0; i < 2; ++i) {
         icons_[i] = iconFromResource(form.layout().icon, sizes[i]);
-        if (icons_[i] != nullptr) SendMessageW(handle_, WM_SETICON, i == 0 ? ICON_SMALL : ICON_BIG, LPARAM(icons_[i]));
+        if (icons_[i] != nullptr)
+            SendMessageW(handle_, WM_SETICON, i == 0 ? ICON_SMALL : ICON_BIG, LPARAM(icons_[i]));
     }
 }
 
@@ -193,7 +192,8 @@ void Win32Window::setGeometry(const PixelRect& place) {
 
 // The window stands there once SetWindowPos returns; its WM_MOVE came meanwhile.
 bool Win32Window::move(int x, int y) {
-    SetWindowPos(handle_, nullptr, scaled(x, dpi_), scaled(y, dpi_), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(handle_, nullptr, scaled(x, dpi_), scaled(y, dpi_), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     return true;
 }
 

@@ -321,7 +321,7 @@ private slots:
                 for (int y = 0; y < image.height(); ++y) {
                     const QColor c = QColor::fromRgba(image.pixel(x, y));
                     if (c.alpha() >= 128 && c.hsvHue() >= 30 && c.hsvHue() <= 60 &&
-                        c.hsvSaturationF() >= 0.3 && c.valueF() >= 0.45)
+                        c.hsvSaturationF() >= 0.3f && c.valueF() >= 0.45f)
                         ++gold;
                 }
                 goldColumn[x] = gold >= 2;

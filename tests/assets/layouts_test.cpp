@@ -98,8 +98,10 @@ private slots:
             const QSize picture = pictureOf(form, control.name).size();
             QVERIFY2(picture == inside + QSize(0, rowsCut.value(control.name)), control.name);
         }
-        if (window == "Frmmain") QCOMPARE(pixelRect(form.pictureBox(frmmain::Pic7).layout()).size(), QSize(37, 27));
-        if (window == "jjjm") QCOMPARE(pixelRect(form.pictureBox(simple::Picdy).layout()).size(), QSize(27, 20));
+        if (window == "Frmmain")
+            QCOMPARE(pixelRect(form.pictureBox(frmmain::Pic7).layout()).size(), QSize(37, 27));
+        if (window == "jjjm")
+            QCOMPARE(pixelRect(form.pictureBox(simple::Picdy).layout()).size(), QSize(27, 20));
     }
 
     // The holders are never seen: right of the standard window, below the simple window at both of its
@@ -138,10 +140,10 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("keys");  // key:twin
         QTest::newRow("standard") << "Frmmain"
-                                  << QStringList{"Picjj:fsPicjj",   "Pic7:fsPic7", "Pic8:fsPic8",
-                                                 "Pic9:fsPic9",     "Pic4:fsPic4", "Pic5:fsPic5",
-                                                 "Pic6:fsPic6",     "Pic1:fsPic1", "Pic2:fsPic2",
-                                                 "Pic3:fsPic3",     "Piczf:fsPiczf", "Pic0:fsPic0",
+                                  << QStringList{"Picjj:fsPicjj",  "Pic7:fsPic7",   "Pic8:fsPic8",
+                                                 "Pic9:fsPic9",    "Pic4:fsPic4",   "Pic5:fsPic5",
+                                                 "Pic6:fsPic6",    "Pic1:fsPic1",   "Pic2:fsPic2",
+                                                 "Pic3:fsPic3",    "Piczf:fsPiczf", "Pic0:fsPic0",
                                                  "Picxsd:fsPicxsd"};
         QTest::newRow("simple") << "jjjm"
                                 << QStringList{"biaozhun:biaozhunfs", "Picjs:fsPicjs", "Picjq:fsPicjq",
@@ -170,7 +172,8 @@ private slots:
     void linksAndTimers() {
         Form about(frmaboutLayout);
         about.load();
-        QCOMPARE(QString::fromStdString(about.label(frmabout::aboutpage).caption()), QString("主页：") + kHomePage);
+        QCOMPARE(QString::fromStdString(about.label(frmabout::aboutpage).caption()),
+                 QString("主页：") + kHomePage);
         QCOMPARE(about.timer(frmabout::Timer1).interval(), 6000);
         QCOMPARE(nativeWidget(about.label(frmabout::aboutgb))->font().family(), QString("宋体"));
         QVERIFY(QString(kSoftwarePage).startsWith(kHomePage) && QString(kSoftwarePage).endsWith("/soft"));
@@ -198,7 +201,8 @@ private slots:
             form.setHeight(static_cast<float>(height));
             form.setWidth(kSimpleHiddenWidth);
         }
-        if (window == "Frmmain" || window == "jjjm") form.textBox(controls::calculator::sr).setText(" 3.141593");
+        if (window == "Frmmain" || window == "jjjm")
+            form.textBox(controls::calculator::sr).setText(" 3.141593");
         QVERIFY(QTest::qWaitForWindowExposed(nativeWidget(form)));
         const QImage shot = nativeWidget(form)->grab().toImage();
         QCOMPARE(shot.size(), QSize(pixelsFromTwips(form.width()), pixelsFromTwips(form.height())));

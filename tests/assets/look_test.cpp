@@ -1,6 +1,6 @@
 // The windows as a user sees them, beside baseline pictures kept with the tests (the manual shows the same
-// pictures): a change of the art, the fonts or the layouts shows here as a picture that differs. When a change of the look is meant, the
-// baselines are written anew, once and on purpose:
+// pictures): a change of the art, the fonts or the layouts shows here as a picture that differs. When a
+// change of the look is meant, the baselines are written anew, once and on purpose:
 //     ZOLT_UPDATE_BASELINES=1 ctest --test-dir build -R assets_look
 // A window that differs is saved beside the temporary directory's other renderings, to be looked at.
 
@@ -26,7 +26,8 @@ int differingPixels(const QImage& shown, const QImage& baseline) {
     for (int y = 0; y < shown.height(); ++y) {
         for (int x = 0; x < shown.width(); ++x) {
             const QColor a = shown.pixelColor(x, y), b = baseline.pixelColor(x, y);
-            if (qAbs(a.red() - b.red()) > 8 || qAbs(a.green() - b.green()) > 8 || qAbs(a.blue() - b.blue()) > 8)
+            if (qAbs(a.red() - b.red()) > 8 || qAbs(a.green() - b.green()) > 8 ||
+                qAbs(a.blue() - b.blue()) > 8)
                 ++differing;
         }
     }

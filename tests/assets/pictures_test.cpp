@@ -10,9 +10,9 @@
 #include "assets/layouts.h"
 #include "assets/resources.h"
 #include "platform/application.h"
-#include "platform/qt/qt_access.h"
 #include "platform/form.h"
 #include "platform/ports.h"
+#include "platform/qt/qt_access.h"
 #include "platform/twips.h"
 
 using namespace zolt;
@@ -211,7 +211,8 @@ private slots:
 
     // The widest and tallest texts each display shows fit inside the field, clear of its border.
     void displayTextsFitTheirFields() {
-        for (const auto& [window, text] : {std::pair{"Frmmain", "-1.2345679E+13"}, std::pair{"jjjm", " 1.4142135623731"}}) {
+        for (const auto& [window, text] :
+             {std::pair{"Frmmain", "-1.2345679E+13"}, std::pair{"jjjm", " 1.4142135623731"}}) {
             Form form(layoutNamed(window));
             form.load();
             const QWidget* field = nativeWidget(form)->findChild<QWidget*>("sr");
@@ -227,7 +228,8 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(nativeWidget(form)));
         const QImage shot = nativeWidget(form)->grab().toImage();
-        const QColor background(jjjmLayout.backColor->red, jjjmLayout.backColor->green, jjjmLayout.backColor->blue);
+        const QColor background(jjjmLayout.backColor->red, jjjmLayout.backColor->green,
+                                jjjmLayout.backColor->blue);
         for (const ControlLayout& control : jjjmLayout.controls) {
             if (control.kind != ControlKind::Label) continue;
             const QColor laidOut(control.foreColor->red, control.foreColor->green, control.foreColor->blue);
@@ -239,13 +241,17 @@ private slots:
                     const QColor pixel = shot.pixelColor(x, y);
                     if (pixel == background) continue;
                     ++ink;
-                    if (qAbs(pixel.red() - laidOut.red()) <= 16 && qAbs(pixel.green() - laidOut.green()) <= 16 &&
+                    if (qAbs(pixel.red() - laidOut.red()) <= 16 &&
+                        qAbs(pixel.green() - laidOut.green()) <= 16 &&
                         qAbs(pixel.blue() - laidOut.blue()) <= 16)
                         ++inColour;
                 }
             }
             QVERIFY2(ink > 20 && inColour >= ink * 9 / 10,
-                     qPrintable(QStringLiteral("%1: %2 of %3 pixels in colour").arg(control.name).arg(inColour).arg(ink)));
+                     qPrintable(QStringLiteral("%1: %2 of %3 pixels in colour")
+                                    .arg(control.name)
+                                    .arg(inColour)
+                                    .arg(ink)));
         }
     }
 
@@ -281,7 +287,8 @@ private slots:
         form.setHeight(1500);
         QVERIFY(QTest::qWaitForWindowExposed(nativeWidget(form)));
         const QImage shot = nativeWidget(form)->grab().toImage();
-        const QRgb background = qRgb(jjjmLayout.backColor->red, jjjmLayout.backColor->green, jjjmLayout.backColor->blue);
+        const QRgb background =
+            qRgb(jjjmLayout.backColor->red, jjjmLayout.backColor->green, jjjmLayout.backColor->blue);
         for (const ControlLayout& control : jjjmLayout.controls) {
             if (control.kind != ControlKind::Label || control.top != 360) continue;
             const QRect box = nativeWidget(form.label(LabelName{control.name}))->geometry();

@@ -95,7 +95,8 @@ private:
 private slots:
     void initTestCase() {
         QVERIFY2(QFileInfo(ZOLT_WINDRES).isExecutable(),
-                 "x86_64-w64-mingw32-windres is missing; scripts/setup.sh installs it (Debian package binutils-mingw-w64-x86-64)");
+                 "x86_64-w64-mingw32-windres is missing; scripts/setup.sh installs it (Debian package "
+                 "binutils-mingw-w64-x86-64)");
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString output = dir.filePath("zolt.res");

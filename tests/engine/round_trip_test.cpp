@@ -92,7 +92,8 @@ TEST(RoundTrip, SingleTextsReadBackToTheirValue) {
 // again unchanged when the number it shows is written to the same display.
 TEST(RoundTrip, FittedTextsKeepTheirWidthAndPrecision) {
     using Formatter = std::string (*)(double, std::size_t);
-    const Formatter formatters[] = {[](double v, std::size_t w) { return fifteenDigitText(v, w); }, &fifteenDigitPlainText};
+    const Formatter formatters[] = {[](double v, std::size_t w) { return fifteenDigitText(v, w); },
+                                    &fifteenDigitPlainText};
     for (const double value : doubles()) {
         for (const std::size_t width : {std::size_t{14}, std::size_t{16}}) {
             for (const Formatter format : formatters) {

@@ -35,7 +35,8 @@ struct ViewedWindow {
 };
 
 TEST(Display, EachWindowCutsToItsOwnWidth) {
-    for (const auto& [kind, width] : {std::pair{WindowKind::Standard, 14u}, std::pair{WindowKind::Simple, 16u}}) {
+    for (const auto& [kind, width] :
+         {std::pair{WindowKind::Standard, 14u}, std::pair{WindowKind::Simple, 16u}}) {
         ViewedWindow w(kind);
         w.type("12345678901234567890");
         EXPECT_EQ(w.window.text(), std::string("12345678901234567890").substr(0, width));
@@ -51,13 +52,8 @@ TEST(Display, TheViewShowsEveryChangeAfterTheRule) {
         const char* keys;
         std::vector<std::string> shown;
     } cases[] = {
-        {"07", {"0", "7"}},
-        {"00", {"0"}},
-        {"0.5", {"0", "0.", "0.5"}},
-        {"10", {"1", "10"}},
-        {".", {"0."}},
-        {"2+", {"2", ""}},
-        {"\b", {}},  // clearing an empty display changes nothing
+        {"07", {"0", "7"}}, {"00", {"0"}}, {"0.5", {"0", "0.", "0.5"}}, {"10", {"1", "10"}}, {".", {"0."}},
+        {"2+", {"2", ""}},  {"\b", {}},  // clearing an empty display changes nothing
     };
     for (const auto& c : cases) {
         ViewedWindow w;

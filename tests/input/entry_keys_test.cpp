@@ -20,7 +20,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyRow{"no_second_leading_zero", "00", "0"}, KeyRow{"zeros_after_point_stay", "0.05", "0.05"},
         KeyRow{"appended_to_a_result", "2+3\r1", " 51"},
         KeyRow{"zero_result_keeps_its_zero", "5-5\r7", " 07"},
-        KeyRow{"lost_on_a_full_standard_display", "123456789012345", "12345678901234", {}, WindowKind::Standard},
+        KeyRow{
+            "lost_on_a_full_standard_display", "123456789012345", "12345678901234", {}, WindowKind::Standard},
         KeyRow{
             "simple_display_holds_sixteen", "12345678901234567", "1234567890123456", {}, WindowKind::Simple},
         KeyRow{"refused_after_an_exponent", "123456789+1\r5", " 1.234568E+08"}),
@@ -35,15 +36,19 @@ INSTANTIATE_TEST_SUITE_P(DecimalPoint, EntryKeys,
                                          KeyRow{"again_after_clear", "0.5\b.", "0."}),
                          rowName);
 
-INSTANTIATE_TEST_SUITE_P(
-    SignChange, EntryKeys,
-    testing::Values(KeyRow{"empty_display_unchanged", " ", ""}, KeyRow{"zero_unchanged", "0 ", "0"},
-                    KeyRow{"negates", "12 ", "-12"}, KeyRow{"twice_gives_a_leading_blank", "12  ", " 12"},
-                    KeyRow{"writes_the_number_not_the_text", "3. ", "-3"},
-                    KeyRow{"of_an_exponent_result", "123456789+1\r ", "-123456800"},
-                    KeyRow{"of_a_zero_that_is_not_0", "0. ", " 0"},
-                    KeyRow{"keeps_fifteen_digits_within_the_display", "1/3\rk ", "-0.57735024032", {}, WindowKind::Standard}),
-    rowName);
+INSTANTIATE_TEST_SUITE_P(SignChange, EntryKeys,
+                         testing::Values(KeyRow{"empty_display_unchanged", " ", ""},
+                                         KeyRow{"zero_unchanged", "0 ", "0"}, KeyRow{"negates", "12 ", "-12"},
+                                         KeyRow{"twice_gives_a_leading_blank", "12  ", " 12"},
+                                         KeyRow{"writes_the_number_not_the_text", "3. ", "-3"},
+                                         KeyRow{"of_an_exponent_result", "123456789+1\r ", "-123456800"},
+                                         KeyRow{"of_a_zero_that_is_not_0", "0. ", " 0"},
+                                         KeyRow{"keeps_fifteen_digits_within_the_display",
+                                                "1/3\rk ",
+                                                "-0.57735024032",
+                                                {},
+                                                WindowKind::Standard}),
+                         rowName);
 
 INSTANTIATE_TEST_SUITE_P(
     Clear, EntryKeys,

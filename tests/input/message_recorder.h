@@ -11,9 +11,9 @@
 namespace zolt {
 
 inline void PrintTo(const CalcState& state, std::ostream* out) {
-    *out << "{accumulator " << (state.accumulator ? std::to_string(*state.accumulator) : "none") << ", pending "
-         << static_cast<int>(state.pending) << ", result " << state.result << ", point " << state.decimalPoint
-         << '}';
+    *out << "{accumulator " << (state.accumulator ? std::to_string(*state.accumulator) : "none")
+         << ", pending " << static_cast<int>(state.pending) << ", result " << state.result << ", point "
+         << state.decimalPoint << '}';
 }
 
 }  // namespace zolt

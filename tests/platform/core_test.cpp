@@ -22,7 +22,8 @@ constexpr ControlLayout kControls[] = {
     {.name = "second", .kind = ControlKind::Timer, .interval = 100},
 };
 // 300 x 200 pixels at (60, 40).
-constexpr FormLayout kWindow{"Window", "窗口", 900, 600, 4500, 3000, std::nullopt, nullptr, nullptr, kControls};
+constexpr FormLayout kWindow{"Window", "窗口",       900,     600,     4500,
+                             3000,     std::nullopt, nullptr, nullptr, kControls};
 constexpr FormLayout kOther{"Other", "另一个", 1500, 1500, 1500, 1500, std::nullopt, nullptr, nullptr, {}};
 constexpr PictureName kKey{"key"};
 constexpr TextBoxName kField{"field"};
@@ -56,10 +57,11 @@ using Log = std::vector<std::string>;
 TEST_F(Core, ATimerThatUnloadsItsWindow) {
     Form form(kWindow);
     int ticks = 0;
-    for (const char* name : {"first", "second"}) form.timer(TimerName{name}).onTimer += [&] {
-        ++ticks;
-        form.unload();
-    };
+    for (const char* name : {"first", "second"})
+        form.timer(TimerName{name}).onTimer += [&] {
+            ++ticks;
+            form.unload();
+        };
     form.load();
     null::advance(250);
     EXPECT_EQ(ticks, 1);
@@ -134,10 +136,10 @@ TEST_F(Core, PlacedOnTheAvailableArea) {
         PixelRect area;
         PixelRect placed;
     } rows[] = {
-        {{0, 0, 1280, 1024}, {60, 40, 300, 200}},     // it fits
-        {{0, 60, 1280, 964}, {60, 60, 300, 200}},     // under a panel at the top
-        {{0, 0, 320, 1024}, {20, 40, 300, 200}},      // past the right edge
-        {{100, 100, 200, 100}, {100, 100, 300, 200}}, // larger than the area: its corner
+        {{0, 0, 1280, 1024}, {60, 40, 300, 200}},      // it fits
+        {{0, 60, 1280, 964}, {60, 60, 300, 200}},      // under a panel at the top
+        {{0, 0, 320, 1024}, {20, 40, 300, 200}},       // past the right edge
+        {{100, 100, 200, 100}, {100, 100, 300, 200}},  // larger than the area: its corner
     };
     for (const auto& row : rows) {
         null::setAvailableArea(row.area);

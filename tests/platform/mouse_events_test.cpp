@@ -5,8 +5,8 @@
 #include <QtTest>
 
 #include "platform/form.h"
-#include "ui/pressed_look.h"
 #include "tests/platform/test_window.h"
+#include "ui/pressed_look.h"
 
 using namespace zolt;
 using namespace zolt::testing;

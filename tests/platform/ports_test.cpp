@@ -8,8 +8,8 @@
 #include <QtTest>
 
 #include "modal_guard.h"
-#include "platform/qt/display_platform.h"
 #include "platform/ports.h"
+#include "platform/qt/display_platform.h"
 
 using namespace zolt;
 
@@ -26,8 +26,9 @@ struct ArgumentRecorder {
         QDir().mkpath(QFileInfo(program).path());
         QFile script(program);
         if (!script.open(QIODevice::WriteOnly)) return {};
-        script.write(
-            QStringLiteral("#!/bin/sh\nprintf '%s|' %1 > '%2.tmp' && mv '%2.tmp' '%2'\n").arg(words, out).toUtf8());
+        script.write(QStringLiteral("#!/bin/sh\nprintf '%s|' %1 > '%2.tmp' && mv '%2.tmp' '%2'\n")
+                         .arg(words, out)
+                         .toUtf8());
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         return program;
@@ -63,8 +64,8 @@ private slots:
             buttons = int(box->buttons().size());
             ok = box->standardButton(box->buttons().front()) == QMessageBox::Ok;
             if (const auto* text = box->findChild<QLabel*>("qt_msgbox_label")) {
-                const QRect ink = text->fontMetrics().boundingRect(text->contentsRect(), int(text->alignment()),
-                                                                   text->text());
+                const QRect ink = text->fontMetrics().boundingRect(text->contentsRect(),
+                                                                   int(text->alignment()), text->text());
                 left = text->mapTo(box, ink.topLeft()).x();
                 right = box->width() - 1 - text->mapTo(box, ink.topRight()).x();
             }
@@ -76,7 +77,8 @@ private slots:
         QVERIFY(noIcon);
         QCOMPARE(buttons, 1);
         QVERIFY(ok);
-        QVERIFY2(left >= 0 && qAbs(left - right) <= 2, qPrintable(QStringLiteral("margins %1 and %2").arg(left).arg(right)));
+        QVERIFY2(left >= 0 && qAbs(left - right) <= 2,
+                 qPrintable(QStringLiteral("margins %1 and %2").arg(left).arg(right)));
     }
 
     // What starts reaches the program as its arguments, never through a shell. A blank in an unquoted
@@ -137,7 +139,8 @@ private slots:
     void missingProgramDoesNotStart() {
         QVERIFY(!programStart().startProgram("hh.exe help.chm", WindowStyle::MinimisedWithFocus));
         QVERIFY(!programStart().startProgram("", WindowStyle::NormalWithFocus));
-        QVERIFY(!programStart().startProgram("/nonexistent/dir/program with blanks", WindowStyle::NormalWithFocus));
+        QVERIFY(!programStart().startProgram("/nonexistent/dir/program with blanks",
+                                             WindowStyle::NormalWithFocus));
     }
 };
 

@@ -79,8 +79,9 @@ private slots:
         QTest::newRow("keypad point") << int(Qt::Key_Period) << Qt::KeyboardModifiers(Qt::KeypadModifier)
                                       << "." << QStringList{"key 46"};
         // Layouts with a decimal comma give the keypad's decimal key a ","; the main row's comma stays one.
-        QTest::newRow("keypad decimal comma") << int(Qt::Key_Comma) << Qt::KeyboardModifiers(Qt::KeypadModifier)
-                                              << "," << QStringList{"key 46"};
+        QTest::newRow("keypad decimal comma")
+            << int(Qt::Key_Comma) << Qt::KeyboardModifiers(Qt::KeypadModifier) << ","
+            << QStringList{"key 46"};
         QTest::newRow("main row comma") << int(Qt::Key_Comma) << none << "," << QStringList{"key 44"};
         QTest::newRow("dead key") << int(Qt::Key_Dead_Circumflex) << none << "" << QStringList{};
         QTest::newRow("return") << int(Qt::Key_Return) << none << "\r" << QStringList{"key 13"};
@@ -158,7 +159,6 @@ private slots:
         QCOMPARE(log_, QStringList{"lost"});
         QVERIFY(field().hasFocus());
     }
-
 };
 
 QTEST_MAIN(TextBoxTest)

@@ -150,7 +150,8 @@ std::string unescaped(std::string text) {
 
 // A point of the window's own background, as the window stands now.
 bool backgroundPoint(const Form& form, int& x, int& y) {
-    return testing::backgroundPoint(form.layout(), pixelsFromTwips(form.width()), pixelsFromTwips(form.height()), x, y);
+    return testing::backgroundPoint(form.layout(), pixelsFromTwips(form.width()),
+                                    pixelsFromTwips(form.height()), x, y);
 }
 
 std::string hex(Color color) {
@@ -174,7 +175,8 @@ std::string runBehaviour(const BehaviourRow& row, Program& program, BehaviourDri
         window = &program.head();
     } else {
         window = &windowNamed(program, row.window);
-        if (!driver.show(*window)) return std::string(row.window) + " did not come with the focus in its display";
+        if (!driver.show(*window))
+            return std::string(row.window) + " did not come with the focus in its display";
     }
     for (const std::string& step : row.steps) {
         std::istringstream words(step);
@@ -214,7 +216,9 @@ std::string runBehaviour(const BehaviourRow& row, Program& program, BehaviourDri
             } else {
                 centre(window->control(what), x, y);
             }
-            const int held = button == "right" ? kRightButton : button == "middle" ? kMiddleButton : kLeftButton;
+            const int held = button == "right"    ? kRightButton
+                             : button == "middle" ? kMiddleButton
+                                                  : kLeftButton;
             driver.press(*window, x, y, held);
             driver.moveTo(*window, x + dx / 2, y + dy / 2);
             // From the grabbed point of the window as it now stands: the pointer ends where it was grabbed.
@@ -243,15 +247,17 @@ std::string runBehaviour(const BehaviourRow& row, Program& program, BehaviourDri
             const ScreenPlace place = driver.place(*window);
             const bool at = verb == "at";
             if ((at ? place.x : place.width) != a || (at ? place.y : place.height) != b)
-                return fail("the window stands at " + std::to_string(place.x) + "," + std::to_string(place.y) + " " +
-                            std::to_string(place.width) + "x" + std::to_string(place.height));
+                return fail("the window stands at " + std::to_string(place.x) + "," +
+                            std::to_string(place.y) + " " + std::to_string(place.width) + "x" +
+                            std::to_string(place.height));
             if (at && (window->left() != twipsFromPixels(a) || window->top() != twipsFromPixels(b)))
                 return fail("Left and Top are " + std::to_string(window->left()) + ", " +
                             std::to_string(window->top()));
         } else if (verb == "shows") {
             std::string key, face;
             words >> key >> face;
-            const Picture expected = Picture::fromResource(window->pictureBox(PictureName{face.c_str()}).layout().picture);
+            const Picture expected =
+                Picture::fromResource(window->pictureBox(PictureName{face.c_str()}).layout().picture);
             if (!(window->pictureBox(PictureName{key.c_str()}).picture() == expected))
                 return fail(key + " does not show the face of " + face);
         } else if (verb == "colour") {
@@ -270,7 +276,8 @@ std::string runBehaviour(const BehaviourRow& row, Program& program, BehaviourDri
             return fail("no such step");
         }
     }
-    const bool otherwise = onWindows && !(row.outsideOnWindows.size() == 1 && row.outsideOnWindows[0] == "same");
+    const bool otherwise =
+        onWindows && !(row.outsideOnWindows.size() == 1 && row.outsideOnWindows[0] == "same");
     const std::vector<std::string>& expected = otherwise ? row.outsideOnWindows : row.outside;
     const std::vector<std::string> outside = driver.takeOutside();
     if (outside != expected) return "outside: " + joined(outside) + ", not " + joined(expected);

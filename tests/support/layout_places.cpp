@@ -13,8 +13,8 @@ int main() {
     using namespace zolt;
     for (const FormLayout* form : {&frmheadLayout, &frmmainLayout, &jjjmLayout, &frmaboutLayout}) {
         const int width = pixelsFromTwips(form->width), height = pixelsFromTwips(form->height);
-        std::printf("%s %d %d %d %d\n", form->name, pixelsFromTwips(form->left), pixelsFromTwips(form->top), width,
-                    height);
+        std::printf("%s %d %d %d %d\n", form->name, pixelsFromTwips(form->left), pixelsFromTwips(form->top),
+                    width, height);
         for (const ControlLayout& control : form->controls) {
             if (control.kind == ControlKind::Timer) continue;
             std::printf("%s.%s %d %d %d %d\n", form->name, control.name, pixelsFromTwips(control.left),

@@ -33,9 +33,13 @@ void installModalGuard() {
     timer->start();
 }
 
-void expectModalBoxes(bool expected) { modalBoxesExpected = expected; }
+void expectModalBoxes(bool expected) {
+    modalBoxesExpected = expected;
+}
 
 }  // namespace zolt::testing
 
-static void installModalGuardAtStart() { zolt::testing::installModalGuard(); }
+static void installModalGuardAtStart() {
+    zolt::testing::installModalGuard();
+}
 Q_COREAPP_STARTUP_FUNCTION(installModalGuardAtStart)

@@ -33,8 +33,8 @@ public:
     std::vector<std::string> take() { return std::exchange(log, {}); }
 
 private:
-    ScopedSystemPorts ports_{
-        SystemPorts{this, this, [this] { log.push_back("end now"); }, [this] { log.push_back("program ends"); }}};
+    ScopedSystemPorts ports_{SystemPorts{this, this, [this] { log.push_back("end now"); },
+                                         [this] { log.push_back("program ends"); }}};
 };
 
 }  // namespace zolt::testing

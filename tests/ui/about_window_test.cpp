@@ -23,7 +23,6 @@ private slots:
     }
     void cleanup() { program.reset(); }
 
-
     // A second click shows the same window and leaves its timer running as it was.
     void onlyOneAtATime() {
         QWidget* first = nativeWidget(about());
@@ -48,8 +47,6 @@ private slots:
         QVERIFY(timer().isRunning());
         QVERIFY(nativeWidget(about())->findChild<QTimer*>("Timer1")->remainingTime() > 5000);
     }
-
-
 
     // Switching calculator windows leaves it open; it keeps the program going while it is the last window.
     void independentOfTheCalculatorWindows() {

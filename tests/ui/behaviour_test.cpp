@@ -10,7 +10,9 @@ using namespace zolt::testing;
 namespace {
 
 Qt::MouseButton qtButton(int button) {
-    return button == kRightButton ? Qt::RightButton : button == kMiddleButton ? Qt::MiddleButton : Qt::LeftButton;
+    return button == kRightButton    ? Qt::RightButton
+           : button == kMiddleButton ? Qt::MiddleButton
+                                     : Qt::LeftButton;
 }
 
 class QtDriver final : public BehaviourDriver {

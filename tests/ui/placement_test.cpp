@@ -57,9 +57,9 @@ private slots:
     // Every screen the test runs on has a row.
     void screenHasARow() {
         const QList<QSize> screens{{1280, 1024}, {800, 600}, {960, 540}};
-        QVERIFY2(screens.contains(screen()), qPrintable(QStringLiteral("no row for %1 x %2")
-                                                             .arg(screen().width())
-                                                             .arg(screen().height())));
+        QVERIFY2(
+            screens.contains(screen()),
+            qPrintable(QStringLiteral("no row for %1 x %2").arg(screen().width()).arg(screen().height())));
     }
 };
 

@@ -46,7 +46,8 @@ private slots:
             QVERIFY2(picture.devicePixelRatio() == 2.0, key);
             QVERIFY2(picture.size() == picture.deviceIndependentSize().toSize() * 2, key);
         }
-        QCOMPARE(nativePixmap(program->main().pictureBox(Pic7).picture()).deviceIndependentSize(), QSizeF(35, 25));
+        QCOMPARE(nativePixmap(program->main().pictureBox(Pic7).picture()).deviceIndependentSize(),
+                 QSizeF(35, 25));
         QCOMPARE(nativePixmap(Picture::fromResource(frmmainLayout.picture)).deviceIndependentSize(),
                  QSizeF(182, 335));
     }

@@ -17,9 +17,9 @@
 
 #include "engine/number_text.h"
 #include "input/key_table.h"
+#include "modal_guard.h"
 #include "tests/ui/program_fixture.h"
 #include "tests/ui/typed_character.h"
-#include "modal_guard.h"
 
 using namespace zolt;
 using namespace zolt::testing;
@@ -112,7 +112,8 @@ class SoakTest : public QObject {
         const QString text = qs(display.text());
         const WindowKind kind = &window == &program->main() ? WindowKind::Standard : WindowKind::Simple;
         if (display.text().size() > displayLimit(kind)) return "display longer than its limit: " + text;
-        if (static_cast<QLineEdit*>(nativeWidget(display))->text() != text) return "the screen shows another text";
+        if (static_cast<QLineEdit*>(nativeWidget(display))->text() != text)
+            return "the screen shows another text";
         if (text.isEmpty() && window.calculation().decimalPoint) return "empty display with a decimal point";
         if (!text.isEmpty()) {
             bool digit = false;

@@ -22,10 +22,6 @@ private slots:
     }
     void cleanup() { program.reset(); }
 
-
-
-
-
     // A switch typed while the button is still down ends the drag: the simple window does not follow the
     // pointer without a press.
     void switchDuringADrag() {
@@ -41,7 +37,6 @@ private slots:
         QTest::mouseMove(nativeWidget(simple), QPoint(100, 30));
         QCOMPARE(nativeWidget(simple)->pos(), QPoint(72, 4));
     }
-
 
     // On Windows the links start these exact command lines.
     void windowsCommandLines() {
@@ -89,9 +84,6 @@ private slots:
         QVERIFY(QDir(share.path()).removeRecursively());
         QDir::setCurrent(previous);
     }
-
-
-
 };
 
 QTEST_MAIN(StandardWindowTest)

@@ -50,7 +50,8 @@ void settle() {
     // Input reaches the queue a moment after SendInput returns; a quiet stretch means it has all come.
     auto quietSince = std::chrono::steady_clock::now();
     runUntil([&] {
-        if (GetQueueStatus(QS_INPUT | QS_POSTMESSAGE | QS_SENDMESSAGE | QS_PAINT) != 0) quietSince = std::chrono::steady_clock::now();
+        if (GetQueueStatus(QS_INPUT | QS_POSTMESSAGE | QS_SENDMESSAGE | QS_PAINT) != 0)
+            quietSince = std::chrono::steady_clock::now();
         return std::chrono::steady_clock::now() - quietSince > std::chrono::milliseconds(60);
     });
 }
@@ -135,7 +136,8 @@ void WindowsTest::moveTo(POINT point) {
     mouse(0, point);
     POINT at{};
     GetCursorPos(&at);
-    EXPECT_TRUE(at.x == point.x && at.y == point.y) << "the pointer went to " << at.x << "," << at.y << ", not " << point.x << "," << point.y;
+    EXPECT_TRUE(at.x == point.x && at.y == point.y)
+        << "the pointer went to " << at.x << "," << at.y << ", not " << point.x << "," << point.y;
 }
 
 void WindowsTest::press(POINT point) {
@@ -216,14 +218,16 @@ int WindowsTest::differingPixels(const Control& box, const Bitmap& bitmap, int f
     int differing = 0;
     for (int row = std::max(fromRow, 0); row < std::min(toRow, height); ++row)
         for (int column = 0; column < width; ++column)
-            differing += shown[std::size_t(row * width + column)] != expected[std::size_t(row * width + column)];
+            differing +=
+                shown[std::size_t(row * width + column)] != expected[std::size_t(row * width + column)];
     return differing;
 }
 
 MessageBoxWatch* MessageBoxWatch::current = nullptr;
 
 MessageBoxWatch::MessageBoxWatch(std::function<bool()> until)
-    : timer_(SetTimer(nullptr, 0, 50, &look)), until_(std::move(until)),
+    : timer_(SetTimer(nullptr, 0, 50, &look)),
+      until_(std::move(until)),
       limit_(std::chrono::steady_clock::now() + std::chrono::seconds(5)) {
     current = this;
 }
@@ -265,8 +269,10 @@ void CALLBACK MessageBoxWatch::look(HWND, UINT, UINT_PTR, DWORD) {
             seen.buttons.push_back(narrow(text));
             button = child;
         } else if (std::wstring_view(kind) == L"Static") {
-            if ((style & SS_TYPEMASK) == SS_ICON) seen.icon = seen.icon || SendMessageW(child, STM_GETICON, 0, 0) != 0;
-            else if (text[0] != 0) seen.text = narrow(text);
+            if ((style & SS_TYPEMASK) == SS_ICON)
+                seen.icon = seen.icon || SendMessageW(child, STM_GETICON, 0, 0) != 0;
+            else if (text[0] != 0)
+                seen.text = narrow(text);
         }
     }
     if (button == nullptr) return;
@@ -276,7 +282,8 @@ void CALLBACK MessageBoxWatch::look(HWND, UINT, UINT_PTR, DWORD) {
     RECT place;
     GetWindowRect(button, &place);
     const POINT centre{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
-    for (const DWORD flags : {DWORD(0), DWORD(MOUSEEVENTF_LEFTDOWN), DWORD(MOUSEEVENTF_LEFTUP)}) sendMouse(flags, centre);
+    for (const DWORD flags : {DWORD(0), DWORD(MOUSEEVENTF_LEFTDOWN), DWORD(MOUSEEVENTF_LEFTUP)})
+        sendMouse(flags, centre);
 }
 
 void WindowsTest::type(std::wstring_view keys) {
@@ -328,7 +335,8 @@ bool Win32Driver::show(Form& window) {
 }
 
 bool Win32Driver::waitShown(Form& window) {
-    const bool shown = runUntil([&] { return handleOf(window) != nullptr && IsWindowVisible(handleOf(window)); });
+    const bool shown =
+        runUntil([&] { return handleOf(window) != nullptr && IsWindowVisible(handleOf(window)); });
     settle();
     return shown;
 }

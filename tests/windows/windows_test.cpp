@@ -29,23 +29,25 @@ RECT rect(int x, int y, int width, int height) {
     return {x, y, x + width, y + height};
 }
 std::string describe(const RECT& r) {
-    return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.right - r.left) + "x" +
-           std::to_string(r.bottom - r.top);
+    return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.right - r.left) +
+           "x" + std::to_string(r.bottom - r.top);
 }
 
 // A window whose timer unloads it while another of its timers is due as well: the first tick unloads the
 // window, and nothing of it runs or is touched afterwards.
 TEST_F(WindowsTest, ATimerThatUnloadsItsWindow) {
-    static constexpr ControlLayout kTimers[] = {{.name = "first", .kind = ControlKind::Timer, .interval = 1},
-                                                {.name = "second", .kind = ControlKind::Timer, .interval = 1}};
-    static constexpr FormLayout kLayout{"Timers", "计时", 1500, 1500, 1500, 1500, std::nullopt, nullptr, nullptr,
-                                        kTimers};
+    static constexpr ControlLayout kTimers[] = {
+        {.name = "first", .kind = ControlKind::Timer, .interval = 1},
+        {.name = "second", .kind = ControlKind::Timer, .interval = 1}};
+    static constexpr FormLayout kLayout{"Timers", "计时",       1500,    1500,    1500,
+                                        1500,     std::nullopt, nullptr, nullptr, kTimers};
     Form form(kLayout);
     int ticks = 0;
-    for (const char* name : {"first", "second"}) form.timer(TimerName{name}).onTimer += [&] {
-        ++ticks;
-        form.unload();
-    };
+    for (const char* name : {"first", "second"})
+        form.timer(TimerName{name}).onTimer += [&] {
+            ++ticks;
+            form.unload();
+        };
     form.load();
     Sleep(30);  // both fall due before the window's messages are read
     ASSERT_TRUE(runUntil([&] { return ticks > 0; }));
@@ -58,12 +60,14 @@ TEST_F(WindowsTest, ATimerThatUnloadsItsWindow) {
 // own loop, as everything the layer does after a handler is.
 TEST_F(WindowsTest, TheEndIsNoticedWhileAMessageBoxIsOpen) {
     static constexpr ControlLayout kTick[] = {{.name = "tick", .kind = ControlKind::Timer, .interval = 50}};
-    static constexpr FormLayout kLayout{"Ticking", "计时", 1500, 1500, 1500, 1500, std::nullopt, nullptr, nullptr,
-                                        kTick};
+    static constexpr FormLayout kLayout{"Ticking", "计时",       1500,    1500,    1500,
+                                        1500,      std::nullopt, nullptr, nullptr, kTick};
     Form form(kLayout);
     form.timer(TimerName{"tick"}).onTimer += [&] { form.unload(); };
     form.show();
-    const auto ended = [&] { return std::find(outside.log.begin(), outside.log.end(), "program ends") != outside.log.end(); };
+    const auto ended = [&] {
+        return std::find(outside.log.begin(), outside.log.end(), "program ends") != outside.log.end();
+    };
     MessageBoxWatch watch(ended);
     // A box of no window's: the window goes while the box stays.
     MessageBoxW(nullptr, L"ZOLT提示您：除数不能为0！", L"Zolt计算器", MB_OK);
@@ -81,7 +85,9 @@ TEST_P(Behaviour, Rows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Behaviour, ::testing::ValuesIn(kBehaviourRows),
-                         [](const ::testing::TestParamInfo<BehaviourRow>& row) { return rowName(row.param); });
+                         [](const ::testing::TestParamInfo<BehaviourRow>& row) {
+                             return rowName(row.param);
+                         });
 
 class StandardWindow : public WindowsTest {
 protected:
@@ -91,8 +97,6 @@ protected:
     }
     Frmmain& window() { return program->main(); }
 };
-
-
 
 // While a key is held its pressed face is on the screen, and the key's own once it is released; the
 // operation waits for the release.
@@ -116,8 +120,6 @@ TEST_F(StandardWindow, PressedFaces) {
     }
 }
 
-
-
 class SimpleWindow : public WindowsTest {
 protected:
     void SetUp() override {
@@ -126,7 +128,6 @@ protected:
     }
     jjjm& window() { return program->simple(); }
 };
-
 
 // The simple display's longest number fits inside its line, and the text's line sits in the field's middle.
 TEST_F(SimpleWindow, TheLongestTextFitsTheDisplay) {
@@ -150,12 +151,9 @@ TEST_F(SimpleWindow, TheLongestTextFitsTheDisplay) {
     RECT whole, client = inside;
     GetWindowRect(field, &whole);
     MapWindowPoints(field, nullptr, reinterpret_cast<POINT*>(&client), 2);
-    EXPECT_LE(std::abs((client.top + client.bottom) - (whole.top + whole.bottom)), 2) << "the text is not centred";
+    EXPECT_LE(std::abs((client.top + client.bottom) - (whole.top + whole.bottom)), 2)
+        << "the text is not centred";
 }
-
-
-
-
 
 // The links start these command lines; an address whose browser is missing opens with the system's
 // handler, and what cannot be opened at all is named in a message.
@@ -243,7 +241,8 @@ TEST_F(StandardWindow, Tips) {
     for (const Form* form : {static_cast<const Form*>(&window())}) {
         for (const auto& control : form->controls()) {
             const char* tip = control->layout().toolTip;
-            EXPECT_EQ(toolTipOf(win32Of(*form), handleOf(*control)), tip != nullptr ? tip : "") << control->layout().name;
+            EXPECT_EQ(toolTipOf(win32Of(*form), handleOf(*control)), tip != nullptr ? tip : "")
+                << control->layout().name;
             tips += tip != nullptr;
         }
     }
@@ -280,7 +279,8 @@ TEST_F(StandardWindow, OnAScreenOfTwiceTheScale) {
     const int half = (key.bottom - key.top) / 2 - 2;
     EXPECT_EQ(differingPixels(seven, sharpOf(face), 0, half), 0);
     HDC screen = GetDC(nullptr);
-    EXPECT_EQ(GetPixel(screen, key.right - 2, key.top + 8), RGB(0, 0, 0)) << "the border is not two pixels wide";
+    EXPECT_EQ(GetPixel(screen, key.right - 2, key.top + 8), RGB(0, 0, 0))
+        << "the border is not two pixels wide";
     ReleaseDC(nullptr, screen);
 
     click(seven);
@@ -295,7 +295,8 @@ TEST_F(StandardWindow, OnAScreenOfTwiceTheScale) {
 
     moveToScale(96, rect(400, 300, 182, 335));
     EXPECT_PRED2(same, placeOf(window()), rect(400, 300, 182, 335)) << describe(placeOf(window()));
-    EXPECT_EQ(differingPixels(seven, plainOf(face), 0, (placeOf(seven).bottom - placeOf(seven).top) / 2 - 2), 0);
+    EXPECT_EQ(differingPixels(seven, plainOf(face), 0, (placeOf(seven).bottom - placeOf(seven).top) / 2 - 2),
+              0);
     click(seven);
     EXPECT_EQ(display(window()), "77");
 }

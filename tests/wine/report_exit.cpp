@@ -34,7 +34,8 @@ std::pair<std::wstring, std::wstring> firstWord(const wchar_t* line) {
 // does for the program it starts.
 std::wstring windowsPath(const std::wstring& word) {
     std::wstring path = word;
-    if (path.size() >= 2 && path.front() == L'"' && path.back() == L'"') path = path.substr(1, path.size() - 2);
+    if (path.size() >= 2 && path.front() == L'"' && path.back() == L'"')
+        path = path.substr(1, path.size() - 2);
     if (path.empty() || path.front() != L'/') return word;
     using ToDos = wchar_t*(CDECL*)(const char*);
     const auto toDos = reinterpret_cast<ToDos>(
