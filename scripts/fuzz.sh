@@ -7,7 +7,8 @@ cd "$(dirname "$0")/.."
 seconds=${1:-5}
 build=build-fuzz
 
-CC=clang CXX=clang++ cmake -S . -B "$build" -DZOLT_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+CC=clang CXX=clang++ cmake -S . -B "$build" -DZOLT_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build "$build" -j"$(nproc)"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -1,9 +1,12 @@
 # Sourced by scripts/test.sh, scripts/windows.sh and scripts/flake-check.sh: the three builds the whole suite
 # runs in, and how.
 
+# Every build treats a warning as an error.
+warnings=-DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+
 # The normal build, in build/.
 build_normal() {
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "$warnings"
     cmake --build build -j"$(nproc)"
 }
 
@@ -11,7 +14,7 @@ build_normal() {
 build_sanitized() {
     local sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
     cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
-        -DCMAKE_CXX_FLAGS="$sanitize" -DCMAKE_EXE_LINKER_FLAGS="$sanitize" >/dev/null
+        -DCMAKE_CXX_FLAGS="$sanitize" -DCMAKE_EXE_LINKER_FLAGS="$sanitize" "$warnings" >/dev/null
     cmake --build build-asan -j"$(nproc)"
 }
 
@@ -40,7 +43,7 @@ run_suite() {
 # run in, made before any of them runs.
 build_windows() {
     cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DZOLT_WITH_QT=OFF \
-        -DCMAKE_BUILD_TYPE=Release
+        -DCMAKE_BUILD_TYPE=Release "$warnings"
     cmake --build build-windows -j"$(nproc)"
     if [ ! -f build-windows/wine/system.reg ]; then
         WINEPREFIX="$PWD/build-windows/wine" WINEDEBUG=-all wineboot --init
