@@ -8,7 +8,7 @@
 #include "platform/picture_data.h"
 #include "platform/ports.h"
 #include "platform/qt/qt_access.h"
-#include "tests/support/outside_recorder.h"
+#include "tests/support/qt_recorder.h"
 
 namespace zolt::testing {
 
@@ -99,15 +99,5 @@ inline Picture filled(QSize size, QColor color) {
     picture.fill(color);
     return Picture(std::make_shared<const PictureData>("", std::make_unique<QtPicture>(picture)));
 }
-
-// Records every outside effect instead of showing or starting anything.
-struct Recorder {
-    OutsideRecorder outside;
-    QStringList take() {
-        QStringList lines;
-        for (const std::string& line : outside.take()) lines << qs(line);
-        return lines;
-    }
-};
 
 }  // namespace zolt::testing

@@ -17,7 +17,7 @@ Qt::MouseButton qtButton(int button) {
 
 class QtDriver final : public BehaviourDriver {
 public:
-    explicit QtDriver(Outside& outside) : outside_(outside) {}
+    explicit QtDriver(Recorder& outside) : outside_(outside) {}
 
     bool show(Form& window) override {
         window.show();
@@ -44,11 +44,11 @@ public:
     }
     std::vector<std::string> takeOutside() override {
         QCoreApplication::processEvents();  // the end-of-program check of a handler's unload
-        return outside_.recorder.take();
+        return outside_.outside.take();
     }
 
 private:
-    Outside& outside_;
+    Recorder& outside_;
 };
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "platform/application.h"
 #include "platform/ports.h"
 #include "platform/qt/qt_access.h"
-#include "tests/support/outside_recorder.h"
+#include "tests/support/qt_recorder.h"
 #include "ui/drag_flag.h"
 #include "ui/frmabout.h"
 #include "ui/frmhead.h"
@@ -28,16 +28,6 @@ inline QString qs(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The outside effects as the tests compare them.
-struct Outside {
-    OutsideRecorder recorder;
-    QStringList take() {
-        QStringList lines;
-        for (const std::string& line : recorder.take()) lines << qs(line);
-        return lines;
-    }
-};
-
 class ProgramFixture {
 public:
     ProgramFixture() {
@@ -45,14 +35,14 @@ public:
         Module1::DragFlag = 0;
     }
 
-    Outside outside;
+    Recorder outside;
     std::unique_ptr<Program> program = std::make_unique<Program>();
 
     // A program as if just started, with nothing recorded yet.
     void restart() {
         program = std::make_unique<Program>();
         Module1::DragFlag = 0;
-        outside.recorder.log.clear();
+        outside.take();
     }
 
     // Shows a window as the program would, and waits until it is on the screen.
