@@ -96,11 +96,16 @@ bool useResources(const Resources& resources);
 void runLater(std::function<void()> function);
 
 // The toolkit's message box and program starts, the end of the program at once, the end of the event
-// loop, and the folder the program was started from (UTF-8).
+// loop.
 MessageBoxPort& nativeMessageBox();
 ProgramStartPort& nativeProgramStart();
 [[noreturn]] void endProcessNow();
 void quitEventLoop();
-std::string programFolder();
+
+// Files, by UTF-8 paths: a name as the current directory gives it, in full; a path from the program's own
+// folder, in full and without "." or ".."; whether a file is there.
+std::string pathInCurrentDirectory(std::string_view name);
+std::string pathBesideProgram(std::string_view relative);
+bool fileExists(std::string_view path);
 
 }  // namespace zolt

@@ -1,7 +1,6 @@
 #include "platform/ports.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "platform/backend.h"
@@ -13,22 +12,6 @@ namespace {
 SystemPorts& current() {
     static SystemPorts ports = nativePorts();
     return ports;
-}
-
-std::filesystem::path pathOf(std::string_view utf8) {
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-std::string textOf(const std::filesystem::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
-// A file name as the program's current directory gives it.
-std::filesystem::path inCurrentDirectory(std::string_view name) {
-    std::error_code error;
-    const std::filesystem::path full = std::filesystem::absolute(pathOf(name), error);
-    return error ? pathOf(name) : full;
 }
 
 }  // namespace
@@ -78,14 +61,9 @@ std::optional<std::string> openLink(const LinkTarget& link) {
         if (openTarget(link.target)) return std::nullopt;
         return link.target;
     }
-    return textOf(inCurrentDirectory(link.target));
+    return pathInCurrentDirectory(link.target);
 }
 #else
-bool isThere(const std::filesystem::path& path) {
-    std::error_code error;
-    return std::filesystem::exists(path, error);
-}
-
 // The desktop's handler opens the address, or the file from the current directory, or else the file the
 // program carries for it beside itself.
 std::optional<std::string> openLink(const LinkTarget& link) {
@@ -93,14 +71,13 @@ std::optional<std::string> openLink(const LinkTarget& link) {
         if (openTarget(link.target)) return std::nullopt;
         return link.target;
     }
-    const std::filesystem::path file = inCurrentDirectory(link.target);
-    if (isThere(file) && openTarget(textOf(file))) return std::nullopt;
+    const std::string file = pathInCurrentDirectory(link.target);
+    if (fileExists(file) && openTarget(file)) return std::nullopt;
     if (!link.besideProgram.empty()) {
-        const std::filesystem::path standIn =
-            (pathOf(programFolder()) / pathOf(link.besideProgram)).lexically_normal();
-        if (isThere(standIn) && openTarget(textOf(standIn))) return std::nullopt;
+        const std::string standIn = pathBesideProgram(link.besideProgram);
+        if (fileExists(standIn) && openTarget(standIn)) return std::nullopt;
     }
-    return textOf(file);
+    return file;
 }
 #endif
 

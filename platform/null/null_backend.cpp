@@ -193,8 +193,14 @@ void endProcessNow() {
     std::_Exit(EXIT_SUCCESS);
 }
 void quitEventLoop() {}
-std::string programFolder() {
-    return ".";
+std::string pathInCurrentDirectory(std::string_view name) {
+    return std::string(name);
+}
+std::string pathBesideProgram(std::string_view relative) {
+    return std::string(relative);
+}
+bool fileExists(std::string_view) {
+    return false;
 }
 
 }  // namespace zolt

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QIcon>
@@ -138,8 +139,17 @@ void quitEventLoop() {
     QCoreApplication::quit();
 }
 
-std::string programFolder() {
-    return QCoreApplication::applicationDirPath().toStdString();
+std::string pathInCurrentDirectory(std::string_view name) {
+    return QDir::current().absoluteFilePath(textOf(name)).toStdString();
+}
+
+std::string pathBesideProgram(std::string_view relative) {
+    return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(textOf(relative)))
+        .toStdString();
+}
+
+bool fileExists(std::string_view path) {
+    return QFileInfo::exists(textOf(path));
 }
 
 }  // namespace zolt

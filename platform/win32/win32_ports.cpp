@@ -66,13 +66,35 @@ void quitEventLoop() {
     PostQuitMessage(0);
 }
 
-std::string programFolder() {
-    std::wstring path(MAX_PATH, L'\0');
+namespace {
+
+// A path made full and plain by the system: the current directory's for a relative one, no "." or "..".
+std::string fullPath(const std::wstring& path) {
+    const DWORD length = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    if (length == 0) return narrow(path);
+    std::wstring full(length, L'\0');
+    const DWORD written = GetFullPathNameW(path.c_str(), length, full.data(), nullptr);
+    full.resize(written);
+    return narrow(full);
+}
+
+}  // namespace
+
+std::string pathInCurrentDirectory(std::string_view name) {
+    return fullPath(wide(name));
+}
+
+std::string pathBesideProgram(std::string_view relative) {
+    std::wstring program(MAX_PATH, L'\0');
     DWORD length = 0;
-    while ((length = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()))) == path.size())
-        path.resize(path.size() * 2);
-    path.resize(length);
-    return narrow(path.substr(0, path.find_last_of(L"\\/")));
+    while ((length = GetModuleFileNameW(nullptr, program.data(), DWORD(program.size()))) == program.size())
+        program.resize(program.size() * 2);
+    program.resize(length);
+    return fullPath(program.substr(0, program.find_last_of(L"\\/") + 1) + wide(relative));
+}
+
+bool fileExists(std::string_view path) {
+    return GetFileAttributesW(wide(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 }  // namespace zolt
