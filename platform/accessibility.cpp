@@ -2,8 +2,10 @@
 
 #include <string_view>
 
+#include "platform/backend.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/twips.h"
 
 namespace zolt {
 
@@ -16,6 +18,48 @@ AccessibleControl accessibleOf(const Control& control) {
     }
     if (layout.kind == ControlKind::PictureBox) return {AccessibleRole::Graphic, "", true};
     return {AccessibleRole::Text, caption};
+}
+
+std::vector<const Control*> accessibleControls(const Form& form) {
+    std::vector<const Control*> found;
+    for (const auto& control : form.controls()) {
+        if (!accessibleOf(*control).hidden) found.push_back(control.get());
+    }
+    return found;
+}
+
+AccessibleState accessibleState(const Control& control) {
+    AccessibleState state;
+    const AccessibleRole role = accessibleOf(control).role;
+    if (const auto* box = dynamic_cast<const TextBox*>(&control)) {
+        state.value = box->text();
+        state.focusable = true;
+        state.focused = box->hasFocus();
+        state.readOnly = true;
+    }
+    if (role == AccessibleRole::Text) state.readOnly = true;
+    if (const auto* key = dynamic_cast<const PictureBox*>(&control))
+        state.pressed = key->pressedFace() != nullptr && key->buttonsHeld() != 0;
+    return state;
+}
+
+const char* defaultActionName(AccessibleRole role) {
+    switch (role) {
+        case AccessibleRole::Button: return "按下";
+        case AccessibleRole::Link: return "跳转";
+        default: return nullptr;
+    }
+}
+
+bool doDefaultAction(Control& control) {
+    if (defaultActionName(accessibleOf(control).role) == nullptr || !control.isLoaded()) return false;
+    runLater([&control] {
+        if (!control.isLoaded()) return;  // the window went meanwhile
+        const double x = pixelsFromTwips(control.layout().width) / 2;
+        const double y = pixelsFromTwips(control.layout().height) / 2;
+        if (control.pointerPressed(kLeftButton, 0, x, y)) control.pointerReleased(kLeftButton, 0, x, y);
+    });
+    return true;
 }
 
 }  // namespace zolt

@@ -18,6 +18,8 @@
 #include "platform/layout.h"
 #include "platform/picture.h"
 
+struct IAccessible;
+
 namespace zolt {
 
 // Text: the layer's UTF-8 and the system's UTF-16.
@@ -113,6 +115,17 @@ void removeToolTip(Win32Window& window, HWND control);
 std::string toolTipOf(const Win32Window& window, HWND control);  // empty when it has none
 void setToolTipFont(Win32Window& window);                        // after the window's scale changed
 
+// MSAA's IAccessible, defined by the program (mingw-w64's import library gives a thunk for oleacc's own).
+extern const IID kIAccessible;
+
+// The window's accessible object, served to screen readers from its top-level window (OBJID_CLIENT), made
+// on the first question; ended with the window. A control's number among its window's accessible children;
+// an event about a control, as readers hear it (a value changed, the focus came, a state changed).
+LRESULT answerAccessibility(Win32Window& window, WPARAM flags, LPARAM object, IAccessible*& served);
+void endAccessibility(IAccessible*& served);
+long accessibleChildOf(const Control& control);
+void announce(const Control& control, DWORD event);
+
 class Win32Window final : public NativeWindow {
 public:
     explicit Win32Window(Form& form);
@@ -138,6 +151,7 @@ public:
     HBRUSH fieldBrush(COLORREF colour);  // the display field's background, kept with the window
     HWND tips = nullptr;                 // the window's tooltip control, made with its first tip
     HWND focus = nullptr;                // the control that had the focus when the window was last left
+    IAccessible* accessible = nullptr;   // what screen readers were given
 
 private:
     Form& form_;

@@ -193,13 +193,17 @@ Win32Control::~Win32Control() {
 void Win32Control::refresh() {
     if (control_.layout().kind != ControlKind::TextBox) {
         InvalidateRect(handle_, nullptr, FALSE);
+        // A key's face changes as it is pressed and released.
+        if (auto* key = dynamic_cast<PictureBox*>(&control_); key != nullptr && key->pressedFace() != nullptr)
+            announce(control_, EVENT_OBJECT_STATECHANGE);
         return;
     }
-    // The one way the field's text is written: past its own procedure's refusal.
+    // The one way the field's text is written: past its own procedure's refusal. Readers hear the new text.
     const std::wstring shown = wide(static_cast<TextBox&>(control_).text());
     writing = true;
     SetWindowTextW(handle_, shown.c_str());
     writing = false;
+    announce(control_, EVENT_OBJECT_VALUECHANGE);
 }
 
 void Win32Control::setFocus() {

@@ -86,6 +86,12 @@ LRESULT CALLBACK displayProc(HWND field, UINT message, WPARAM wParam, LPARAM lPa
             break;
         }
         case kFocusLost: box.focusLost(); return 0;
+        case WM_SETFOCUS: {
+            // Readers hear where the focus is, on the window's own accessible object.
+            const LRESULT result = DefSubclassProc(field, message, wParam, lParam);
+            announce(box, EVENT_OBJECT_FOCUS);
+            return result;
+        }
         default:
             if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) {
                 // The edit selects with the mouse; the box's handlers see the same events.

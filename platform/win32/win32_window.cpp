@@ -94,6 +94,10 @@ LRESULT CALLBACK formProc(HWND handle, UINT message, WPARAM wParam, LPARAM lPara
             return 0;
         case WM_SETFOCUS: restoreFocus(*window); return 0;
         case WM_CLOSE: form.closeRequested(); return 0;
+        case WM_GETOBJECT:
+            if (const LRESULT served = answerAccessibility(*window, wParam, lParam, window->accessible))
+                return served;
+            break;
         default:
             if (reportMouse(handle, form, message, wParam) != MouseReport::NotMouse) return 0;
     }
@@ -154,6 +158,7 @@ Win32Window::Win32Window(Form& form)
 
 // Also from inside one of the window's own messages: its procedure touches nothing of it afterwards.
 Win32Window::~Win32Window() {
+    endAccessibility(accessible);
     SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
     ShowWindow(handle_, SW_HIDE);
     DestroyWindow(handle_);

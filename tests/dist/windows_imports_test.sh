@@ -5,7 +5,7 @@
 . "$(dirname "$(realpath "$0")")/../support/script.sh"
 objdump=$1
 shift
-system='^(kernel32|user32|gdi32|msvcrt|advapi32|shell32|ole32|oleaut32|comctl32|comdlg32|windowscodecs|shlwapi|imm32|uxtheme|dwmapi|ws2_32|version|bcrypt|ucrtbase|api-ms-win-[a-z0-9-]+)\.dll$'
+system='^(kernel32|user32|gdi32|msvcrt|advapi32|shell32|ole32|oleaut32|oleacc|comctl32|comdlg32|windowscodecs|shlwapi|imm32|uxtheme|dwmapi|ws2_32|version|bcrypt|ucrtbase|api-ms-win-[a-z0-9-]+)\.dll$'
 status=0
 for program in "$@"; do
     dlls=$("$objdump" -p "$program" | sed -n 's/^\s*DLL Name: //p')
