@@ -1,7 +1,11 @@
 #include "number_text.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -15,6 +19,35 @@ bool isSkipped(char c) {
     return c == ' ' || c == '\t' || c == '\n';
 }
 
+// Correctly rounded conversions between numbers and their decimal texts: the C++ library's where it has them
+// for floating point; the C library's, correctly rounded as well, where it has not (Emscripten's).
+std::string_view scientific(char (&buf)[64], double magnitude, int decimals) {
+#if defined(__cpp_lib_to_chars)
+    const auto result =
+        std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, decimals);
+    return {buf, static_cast<std::size_t>(result.ptr - buf)};
+#else
+    const int length = std::snprintf(buf, sizeof buf, "%.*e", decimals, magnitude);
+    return {buf, static_cast<std::size_t>(length)};
+#endif
+}
+
+// Reads a number as far as it goes; false when it lies beyond the range of a double (or reads as 0 below
+// its smallest step).
+bool readDouble(const char* first, const char* last, double& value) {
+#if defined(__cpp_lib_to_chars)
+    const auto result = std::from_chars(first, last, value);
+    return result.ec == std::errc();
+#else
+    const std::string text(first, last);
+    errno = 0;
+    const double read = std::strtod(text.c_str(), nullptr);
+    if (errno == ERANGE && (std::isinf(read) || read == 0.0)) return false;
+    value = read;
+    return true;
+#endif
+}
+
 // The magnitude rounded to a number of significant digits: digits d1 d2 ... meaning d1.d2... x 10^exponent.
 struct Rounded {
     std::string digits;
@@ -23,9 +56,7 @@ struct Rounded {
 
 Rounded roundMagnitude(double magnitude, int significant) {
     char buf[64];
-    const auto result =
-        std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, significant - 1);
-    const std::string_view text(buf, static_cast<std::size_t>(result.ptr - buf));  // "d.ddde+XX"
+    const std::string_view text = scientific(buf, magnitude, significant - 1);  // "d.ddde+XX"
     const auto e = text.find('e');
     Rounded r;
     for (char c : text.substr(0, e))
@@ -35,7 +66,7 @@ Rounded roundMagnitude(double magnitude, int significant) {
     // Near the largest double, rounding up can show a number beyond it, which would read back as no
     // number at all; the last shown digit is then rounded down instead.
     double back = 0;
-    if (std::from_chars(text.data(), text.data() + text.size(), back).ec == std::errc::result_out_of_range) {
+    if (!readDouble(text.data(), text.data() + text.size(), back)) {
         auto digit = r.digits.rbegin();
         for (; *digit == '0'; ++digit) *digit = '9';
         --*digit;
@@ -104,9 +135,8 @@ double readNumber(std::string_view text) {
     }
 
     double value = 0.0;
-    const auto result = std::from_chars(s.data() + start, s.data() + i, value);
     // Beyond the range of a double, or below its smallest step: no number the display can show.
-    if (result.ec != std::errc() || !std::isfinite(value)) value = 0.0;
+    if (!readDouble(s.data() + start, s.data() + i, value) || !std::isfinite(value)) value = 0.0;
     return negative ? -value : value;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/application.h"
 
+#include <string_view>
+
 #include "platform/backend.h"
 
 namespace zolt {
@@ -12,6 +14,15 @@ const Resources* installed = nullptr;
 
 const Resources* installedResources() {
     return installed;
+}
+
+std::string familyFor(const char* family) {
+    if (installed == nullptr) return family != nullptr ? family : "";
+    if (family == nullptr) family = installed->defaultFamily;
+    for (const BundledFont& font : installed->fonts) {
+        if (std::string_view(family) == font.standsFor) return font.family;
+    }
+    return family;
 }
 
 bool installResources(const Resources& resources) {

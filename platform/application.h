@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <span>
+#include <string>
 
 namespace zolt {
 
@@ -36,6 +37,10 @@ struct Resources {
 
 // The resources installed; null before.
 const Resources* installedResources();
+
+// The family a layout's font is drawn in: the program's own font that stands in for it, where it carries
+// one; the default family for none.
+std::string familyFor(const char* family);
 
 // Registers the fonts once (later calls do nothing), makes the default font the application's and takes
 // the picture folders and the icon. Needs the application object. False when a font could not be

@@ -6,11 +6,14 @@ namespace zolt {
 inline constexpr int kTwipsPerPixel = 15;
 
 // A position or size in pixels is the twips divided by 15, the fraction dropped (562 twips are 37 pixels).
-constexpr int pixelsFromTwips(double twips) {
-    return static_cast<int>(twips / kTwipsPerPixel);
+// Twips come as whole numbers from the layouts and as floats from the windows' positions.
+template <typename Twips>
+constexpr int pixelsFromTwips(Twips twips) {
+    return static_cast<int>(static_cast<double>(twips) / kTwipsPerPixel);
 }
-constexpr float twipsFromPixels(double pixels) {
-    return static_cast<float>(pixels * kTwipsPerPixel);
+template <typename Pixels>
+constexpr float twipsFromPixels(Pixels pixels) {
+    return static_cast<float>(static_cast<double>(pixels) * kTwipsPerPixel);
 }
 
 }  // namespace zolt

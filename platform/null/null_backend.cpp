@@ -110,8 +110,8 @@ void NullWindow::resize(int width, int height) {
     geometry.height = height;
 }
 
-std::unique_ptr<NativeControl> NullWindow::createControl(Control& control) {
-    return std::make_unique<NullControl>(control);
+std::unique_ptr<NativeControl> NullWindow::createControl(Control&) {
+    return std::make_unique<NullControl>();
 }
 
 std::unique_ptr<NativeTimer> NullWindow::createTimer(std::size_t index) {

@@ -51,15 +51,12 @@ NullWindow* windowOf(const Form& form);
 
 class NullControl final : public NativeControl {
 public:
-    explicit NullControl(Control& control) : control_(control) {}
+    NullControl() = default;
     ~NullControl() override;
     void refresh() override { ++refreshes; }
     void setFocus() override;
     bool hasFocus() const override;
     int refreshes = 0;
-
-private:
-    Control& control_;
 };
 
 }  // namespace zolt::null

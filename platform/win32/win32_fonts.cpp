@@ -9,23 +9,10 @@
 
 namespace zolt {
 
-namespace {
-
-std::string standIn(const char* family) {
-    if (const Resources* resources = installedResources()) {
-        for (const BundledFont& font : resources->fonts) {
-            if (std::string_view(family) == font.standsFor) return font.family;
-        }
-    }
-    return family;
-}
-
-}  // namespace
-
 HFONT fontFor(const FontLayout* layout, int dpi, bool caption) {
     const Resources* resources = installedResources();
-    const std::string family = standIn(
-        layout != nullptr ? layout->family : (resources != nullptr ? resources->defaultFamily : "Tahoma"));
+    const std::string family = resources != nullptr ? familyFor(layout != nullptr ? layout->family : nullptr)
+                                                    : (layout != nullptr ? layout->family : "Tahoma");
     const double points =
         layout != nullptr ? layout->points : (resources != nullptr ? resources->defaultPoints : 9);
     const int weight = layout != nullptr ? layout->weight : FW_NORMAL;

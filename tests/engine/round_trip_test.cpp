@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -16,6 +17,15 @@
 
 namespace zolt {
 namespace {
+
+// The value of those bits (std::bit_cast, which not every standard library of the project's has yet).
+template <typename To, typename From>
+To bitsAs(From bits) {
+    static_assert(sizeof(To) == sizeof(From));
+    To value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
 
 // The digits a text shows, read by the C library as an independent witness.
 double shownValue(const std::string& text) {
@@ -26,7 +36,7 @@ std::vector<double> doubles() {
     std::vector<double> values{0.0, -0.0, DBL_MAX, -DBL_MAX, DBL_MIN, DBL_TRUE_MIN, 0.1, 0.5, 2.5, 1.0 / 3.0};
     std::mt19937_64 random(20261212);
     for (int i = 0; i < 200000; ++i) {
-        const double value = std::bit_cast<double>(random());
+        const double value = bitsAs<double>(random());
         if (std::isfinite(value)) values.push_back(value);
     }
     for (int e = -323; e <= 308; ++e) {
@@ -48,7 +58,7 @@ std::vector<float> floats() {
     std::vector<float> values{0.0f, -0.0f, FLT_MAX, -FLT_MAX, FLT_MIN, FLT_TRUE_MIN, 0.1f, 1.0f / 3.0f};
     std::mt19937 random(1212);
     for (int i = 0; i < 200000; ++i) {
-        const float value = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
+        const float value = bitsAs<float>(static_cast<std::uint32_t>(random()));
         if (std::isfinite(value)) values.push_back(value);
     }
     for (int e = -45; e <= 38; ++e) {
@@ -110,6 +120,35 @@ TEST(RoundTrip, FittedTextsKeepTheirWidthAndPrecision) {
             }
         }
     }
+}
+
+// The same texts on every system the program is built for (Linux, Windows, the browser, each with its own
+// standard library): a digest of the texts of fixed bit patterns, at full width and fitted to a display.
+TEST(RoundTrip, TheSameTextsOnEverySystem) {
+    std::mt19937_64 random(20261213);  // its raw output is the same everywhere; distributions are not
+    std::uint64_t digest = 14695981039346656037u;
+    const auto mix = [&digest](const std::string& text) {
+        for (const char c : text + '|') {
+            digest ^= static_cast<unsigned char>(c);
+            digest *= 1099511628211u;
+        }
+    };
+    for (int i = 0; i < 50000; ++i) {
+        const std::uint64_t bits = random();
+        const auto single = bitsAs<float>(static_cast<std::uint32_t>(bits >> 32));
+        const auto value = bitsAs<double>(bits);
+        if (std::isfinite(value)) {
+            mix(fifteenDigitText(value));
+            mix(fifteenDigitText(value, 14));
+            mix(fifteenDigitPlainText(value, 16));
+            mix(std::to_string(readNumber(fifteenDigitText(value, 16)) == value));
+        }
+        if (std::isfinite(single)) {
+            mix(sevenDigitText(single));
+            mix(sevenDigitText(single, 14));
+        }
+    }
+    EXPECT_EQ(digest, 10028556482256644013u);
 }
 
 }  // namespace
