@@ -31,6 +31,10 @@ fi
 if [ "${1:-}" = --windows ]; then
     packages+=(g++-mingw-w64-x86-64-posix wine64 wine nsis)
 fi
+# The build for the browser: Emscripten, and Chromium to test the page in.
+if [ "${1:-}" = --web ]; then
+    packages+=(emscripten chromium)
+fi
 # Redrawing the art and the font subsets (tools/) needs more; the build uses their committed output.
 if [ "${1:-}" = --tools ]; then
     packages+=(python3-pil python3-fonttools fonts-dejavu-core fonts-noto-cjk fonts-urw-base35)

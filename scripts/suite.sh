@@ -50,3 +50,11 @@ build_windows() {
         WINEPREFIX="$PWD/build-windows/wine" WINEDEBUG=-all wineserver -w
     fi
 }
+
+# The build for the browser with Emscripten, in build-web/. Debian's Emscripten runs its optimizer on Node,
+# which finds Debian's JavaScript modules only through NODE_PATH when the Node on the PATH is not Debian's.
+build_web() {
+    export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+    emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release "$warnings" >/dev/null
+    cmake --build build-web -j"$(nproc)"
+}

@@ -1,0 +1,186 @@
+// The controls as elements of their window: picture boxes showing their picture unscaled and clipped,
+// labels on a transparent background, and the display as a read-only field that keeps the focus; each
+// with the role and name screen readers are told.
+
+#include "platform/accessibility.h"
+#include "platform/application.h"
+#include "platform/picture_data.h"
+#include "platform/twips.h"
+#include "platform/web/web_backend.h"
+
+extern "C" void zolt_listen(int number, int isField);
+
+namespace zolt {
+
+namespace {
+
+val document() {
+    return val::global("document");
+}
+
+val create(const char* tag) {
+    return document().call<val>("createElement", std::string(tag));
+}
+
+std::string px(int value) {
+    return std::to_string(value) + "px";
+}
+
+const char* roleOf(AccessibleRole role) {
+    switch (role) {
+        case AccessibleRole::Button: return "button";
+        case AccessibleRole::Link: return "link";
+        case AccessibleRole::Graphic: return "img";
+        case AccessibleRole::Display:
+        case AccessibleRole::Text: return nullptr;
+    }
+    return nullptr;
+}
+
+val elementFor(const Control& control) {
+    switch (control.layout().kind) {
+        case ControlKind::TextBox: {
+            val field = create("input");
+            field.set("type", "text");
+            field.set("readOnly", true);
+            field.set("spellcheck", false);
+            field.call<void>("setAttribute", std::string("autocomplete"), std::string("off"));
+            return field;
+        }
+        default: return create("div");
+    }
+}
+
+}  // namespace
+
+std::string cssColour(Color colour) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.red, colour.green, colour.blue);
+    return text;
+}
+
+void applyFont(val element, const FontLayout* font) {
+    val style = element["style"];
+    style.set("fontFamily", "\"" + familyFor(font != nullptr ? font->family : nullptr) + "\"");
+    const Resources* resources = installedResources();
+    const double points = font != nullptr ? font->points : (resources != nullptr ? resources->defaultPoints : 9);
+    style.set("fontSize", std::to_string(points) + "pt");
+    if (font == nullptr) return;
+    style.set("fontWeight", std::to_string(font->weight));
+    if (font->italic) style.set("fontStyle", "italic");
+    if (font->underline) style.set("textDecoration", "underline");
+}
+
+// The file beside the page; on a screen of more device pixels than CSS pixels, the browser takes the one
+// drawn at twice the size, at the same size on the page.
+void showPictureIn(val image, const Picture& picture) {
+    if (picture.data() == nullptr) {
+        image["style"].set("display", "none");
+        image.call<void>("removeAttribute", std::string("src"));
+        image.call<void>("removeAttribute", std::string("srcset"));
+        return;
+    }
+    const auto& plain = static_cast<const WebPicture&>(picture.data()->plain());
+    const auto& sharp = static_cast<const WebPicture&>(picture.data()->forScale(2.0));
+    image["style"].set("display", "block");
+    image.set("src", plain.address);
+    image.set("srcset", plain.address + " 1x, " + sharp.address + " " + std::to_string(sharp.scale) + "x");
+}
+
+WebControl::WebControl(Control& control, val window) : control_(control), element_(elementFor(control)) {
+    const ControlLayout& layout = control.layout();
+    TextBox* box = dynamic_cast<TextBox*>(&control);
+    number_ = registerElement(control, box, &control);
+    element_.set("id", "zolt-" + std::to_string(number_));
+    element_.set("className", std::string("zolt-control zolt-") +
+                                  (layout.kind == ControlKind::PictureBox ? "picture"
+                                   : layout.kind == ControlKind::Label    ? "label"
+                                                                          : "display"));
+    element_.call<void>("setAttribute", std::string("data-name"), std::string(layout.name));
+    val style = element_["style"];
+    style.set("left", px(pixelsFromTwips(layout.left)));
+    style.set("top", px(pixelsFromTwips(layout.top)));
+    style.set("width", px(pixelsFromTwips(layout.width)));
+    style.set("height", px(pixelsFromTwips(layout.height)));
+    if (layout.border == Border::Single) element_["classList"].call<void>("add", std::string("zolt-bordered"));
+    if (layout.toolTip != nullptr) element_.set("title", layout.toolTip);
+    if (layout.foreColor) style.set("color", cssColour(*layout.foreColor));
+    if (layout.backColor) style.set("backgroundColor", cssColour(*layout.backColor));
+    applyFont(element_, layout.font);
+
+    // What a screen reader is told, from the window's table.
+    const AccessibleControl description = accessibleOf(control);
+    if (description.hidden) {
+        element_.call<void>("setAttribute", std::string("aria-hidden"), std::string("true"));
+    } else {
+        if (const char* role = roleOf(description.role))
+            element_.call<void>("setAttribute", std::string("role"), std::string(role));
+        element_.call<void>("setAttribute", std::string("aria-label"), description.name);
+    }
+
+    switch (layout.kind) {
+        case ControlKind::PictureBox:
+            image_ = create("img");
+            image_.set("alt", "");
+            image_.set("draggable", false);
+            element_.call<void>("appendChild", image_);
+            showPicture();
+            break;
+        case ControlKind::Label: element_.set("textContent", static_cast<Label&>(control).caption()); break;
+        case ControlKind::TextBox: {
+            if (layout.textBox != nullptr) {
+                const TextAlign align = layout.textBox->alignment;
+                style.set("textAlign", align == TextAlign::Right    ? "right"
+                                       : align == TextAlign::Center ? "center"
+                                                                    : "left");
+            }
+            element_.set("value", box->text());
+            // Each new text is announced as well: a field's value changing is not, by itself.
+            live_ = create("div");
+            live_.set("className", "zolt-live");
+            live_.call<void>("setAttribute", std::string("aria-live"), std::string("polite"));
+            live_.call<void>("setAttribute", std::string("role"), std::string("status"));
+            window.call<void>("appendChild", live_);
+            break;
+        }
+        case ControlKind::Timer: break;
+    }
+    window.call<void>("appendChild", element_);
+    zolt_listen(number_, layout.kind == ControlKind::TextBox ? 1 : 0);
+}
+
+WebControl::~WebControl() {
+    unregisterElement(number_);
+    element_.call<void>("remove");
+    if (!live_.isNull()) live_.call<void>("remove");
+}
+
+void WebControl::showPicture() {
+    showPictureIn(image_, static_cast<PictureBox&>(control_).picture());
+}
+
+void WebControl::refresh() {
+    switch (control_.layout().kind) {
+        case ControlKind::PictureBox: showPicture(); break;
+        case ControlKind::Label:
+            element_["style"].set("color", cssColour(static_cast<Label&>(control_).foreColor()));
+            break;
+        case ControlKind::TextBox: {
+            const std::string& text = static_cast<TextBox&>(control_).text();
+            element_.set("value", text);
+            live_.set("textContent", text);
+            break;
+        }
+        case ControlKind::Timer: break;
+    }
+}
+
+void WebControl::setFocus() {
+    element_.call<void>("focus");
+}
+
+bool WebControl::hasFocus() const {
+    return document()["activeElement"] == element_;
+}
+
+}  // namespace zolt
