@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs every suite that scripts/test.sh runs N times: the normal build, the sanitizer build and the Windows
-# build under Wine. Prints for each test how often it failed (a time-out counts as a failure) and the wall
+# Runs every suite that scripts/test.sh runs N times: the normal build, the sanitizer build, the Windows build
+# under Wine and the browser build under Node and in Chromium. Prints for each test how often it failed (a time-out counts as a failure) and the wall
 # time of the runs. Non-zero if any run failed.
 # Usage: scripts/flake-check.sh [N, default 10]
 set -euo pipefail
@@ -8,10 +8,12 @@ cd "$(dirname "$0")/.."
 . scripts/suite.sh
 runs=${1:-10}
 scripts/setup.sh --windows
+scripts/setup.sh --web
 build_normal >/dev/null
 build_sanitized >/dev/null
 build_windows >/dev/null
-builds=(build build-asan build-windows)
+build_web >/dev/null
+builds=(build build-asan build-windows build-web)
 
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT

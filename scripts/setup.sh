@@ -34,6 +34,7 @@ fi
 # The build for the browser: Emscripten, and Chromium to test the page in.
 if [ "${1:-}" = --web ]; then
     packages+=(emscripten chromium)
+    command -v npm >/dev/null || packages+=(npm)
 fi
 # Redrawing the art and the font subsets (tools/) needs more; the build uses their committed output.
 if [ "${1:-}" = --tools ]; then
@@ -59,6 +60,13 @@ if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
     "${as_root[@]}" apt-get update
     DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y "${missing[@]}"
+fi
+
+# The page's tests drive the system's Chromium through playwright-core, from the npm registry (it never
+# downloads a browser of its own).
+web_tests="$(dirname "$0")/../tests/web"
+if [ "${1:-}" = --web ] && [ ! -d "$web_tests/node_modules/playwright-core" ]; then
+    (cd "$web_tests" && npm ci --no-audit --no-fund)
 fi
 
 # The tests run the calculator in a locale with a decimal comma too.

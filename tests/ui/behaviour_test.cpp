@@ -59,14 +59,14 @@ class BehaviourTest : public QObject, ProgramFixture {
 private slots:
     void rows_data() {
         QTest::addColumn<int>("row");
-        for (std::size_t i = 0; i < kBehaviourRows.size(); ++i)
-            QTest::newRow(rowName(kBehaviourRows[i]).c_str()) << int(i);
+        for (std::size_t i = 0; i < behaviourRows().size(); ++i)
+            QTest::newRow(rowName(behaviourRows()[i]).c_str()) << int(i);
     }
     void rows() {
         QFETCH(int, row);
         restart();
         QtDriver driver(outside);
-        const std::string failure = runBehaviour(kBehaviourRows[std::size_t(row)], *program, driver, false);
+        const std::string failure = runBehaviour(behaviourRows()[std::size_t(row)], *program, driver, false);
         program.reset();
         QVERIFY2(failure.empty(), failure.c_str());
     }

@@ -84,7 +84,7 @@ TEST_P(Behaviour, Rows) {
     EXPECT_EQ(failure, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, Behaviour, ::testing::ValuesIn(kBehaviourRows),
+INSTANTIATE_TEST_SUITE_P(Windows, Behaviour, ::testing::ValuesIn(behaviourRows()),
                          [](const ::testing::TestParamInfo<BehaviourRow>& row) {
                              return rowName(row.param);
                          });
