@@ -135,6 +135,8 @@ WebWindow::WebWindow(Form& form)
         val image = document().call<val>("createElement", std::string("img"));
         image.set("className", "zolt-background");
         image.set("alt", "");
+        // When the window's picture is painted (the browser's element timing reports it).
+        image.call<void>("setAttribute", std::string("elementtiming"), std::string(layout.name));
         showPictureIn(image, Picture::fromResource(layout.picture));
         element_.call<void>("appendChild", image);
     }
