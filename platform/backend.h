@@ -92,8 +92,13 @@ std::unique_ptr<NativeApplication> createNativeApplication(int& argc, char** arg
 bool useResources(const Resources& resources);
 
 // Runs the function once the handlers of the event being handled have returned, also while a message
-// box is open.
+// box is open; the core keeps them in order (run_later.cpp).
 void runLater(std::function<void()> function);
+// Asks the toolkit to call runWaiting() once, when the handlers of the current event have returned, also
+// inside a message box's loop.
+void wakeSoon();
+// Runs the oldest function waiting.
+void runWaiting();
 
 // The toolkit's message box and program starts, the end of the program at once, the end of the event
 // loop.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every suite that scripts/test.sh runs N times: the normal build, the sanitizer build, the Windows build
-# under Wine and the browser build under Node and in Chromium. Prints for each test how often it failed (a time-out counts as a failure) and the wall
-# time of the runs. Non-zero if any run failed.
+# under Wine and the browser build under Node and in Chromium. Prints for each test how often it failed (a
+# time-out counts as a failure) and the wall time of the runs; the runs' logs and reports stay in
+# build-flake/. Non-zero if any run failed.
 # Usage: scripts/flake-check.sh [N, default 10]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,8 +16,10 @@ build_windows >/dev/null
 build_web >/dev/null
 builds=(build build-asan build-windows build-web)
 
-results=$(mktemp -d)
-trap 'rm -rf "$results"' EXIT
+# Each run's log and test report stay in build-flake/ for a look at what failed.
+results=build-flake
+rm -rf "$results"
+mkdir -p "$results"
 start=$(date +%s)
 declare -A seconds
 for ((run = 1; run <= runs; run++)); do

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <deque>
 #include <functional>
 #include <utility>
 
@@ -17,7 +16,7 @@ namespace {
 PixelRect available{0, 0, 1280, 1024};
 bool movesLater = false;
 std::vector<std::pair<Form*, std::pair<int, int>>> moves;  // asked and not yet carried out
-std::deque<std::function<void()>> pending;
+int pending = 0;                                           // wakes asked for
 const NativeControl* focused = nullptr;
 long long now = 0;  // milliseconds
 
@@ -63,10 +62,9 @@ void deliverMoves() {
 }
 
 void runPending() {
-    while (!pending.empty()) {
-        const std::function<void()> function = std::move(pending.front());
-        pending.pop_front();
-        function();
+    while (pending > 0) {
+        --pending;
+        runWaiting();
     }
 }
 
@@ -179,8 +177,8 @@ bool useResources(const Resources&) {
     return true;
 }
 
-void runLater(std::function<void()> function) {
-    null::pending.push_back(std::move(function));
+void wakeSoon() {
+    ++null::pending;
 }
 
 MessageBoxPort& nativeMessageBox() {

@@ -131,8 +131,9 @@ QtTimer::~QtTimer() {
     timer_->deleteLater();
 }
 
-void runLater(std::function<void()> function) {
-    QMetaObject::invokeMethod(qApp, std::move(function), Qt::QueuedConnection);
+void wakeSoon() {
+    QMetaObject::invokeMethod(
+        qApp, [] { runWaiting(); }, Qt::QueuedConnection);
 }
 
 }  // namespace zolt

@@ -63,7 +63,8 @@ void applyFont(val element, const FontLayout* font) {
     val style = element["style"];
     style.set("fontFamily", "\"" + familyFor(font != nullptr ? font->family : nullptr) + "\"");
     const Resources* resources = installedResources();
-    const double points = font != nullptr ? font->points : (resources != nullptr ? resources->defaultPoints : 9);
+    const double points =
+        font != nullptr ? font->points : (resources != nullptr ? resources->defaultPoints : 9);
     style.set("fontSize", std::to_string(points) + "pt");
     if (font == nullptr) return;
     style.set("fontWeight", std::to_string(font->weight));
@@ -92,17 +93,18 @@ WebControl::WebControl(Control& control, val window) : control_(control), elemen
     TextBox* box = dynamic_cast<TextBox*>(&control);
     number_ = registerElement(control, box, &control);
     element_.set("id", "zolt-" + std::to_string(number_));
-    element_.set("className", std::string("zolt-control zolt-") +
-                                  (layout.kind == ControlKind::PictureBox ? "picture"
-                                   : layout.kind == ControlKind::Label    ? "label"
-                                                                          : "display"));
+    element_.set("className",
+                 std::string("zolt-control zolt-") + (layout.kind == ControlKind::PictureBox ? "picture"
+                                                      : layout.kind == ControlKind::Label    ? "label"
+                                                                                             : "display"));
     element_.call<void>("setAttribute", std::string("data-name"), std::string(layout.name));
     val style = element_["style"];
     style.set("left", px(pixelsFromTwips(layout.left)));
     style.set("top", px(pixelsFromTwips(layout.top)));
     style.set("width", px(pixelsFromTwips(layout.width)));
     style.set("height", px(pixelsFromTwips(layout.height)));
-    if (layout.border == Border::Single) element_["classList"].call<void>("add", std::string("zolt-bordered"));
+    if (layout.border == Border::Single)
+        element_["classList"].call<void>("add", std::string("zolt-bordered"));
     if (layout.toolTip != nullptr) element_.set("title", layout.toolTip);
     if (layout.foreColor) style.set("color", cssColour(*layout.foreColor));
     if (layout.backColor) style.set("backgroundColor", cssColour(*layout.backColor));

@@ -4,8 +4,6 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <deque>
-#include <functional>
 #include <map>
 #include <vector>
 
@@ -81,11 +79,6 @@ private:
     Due due_;
 };
 
-std::deque<std::function<void()>>& waiting() {
-    static std::deque<std::function<void()>> functions;
-    return functions;
-}
-
 }  // namespace
 
 // One at a time, in the order they fall due: a tick may unload windows.
@@ -121,7 +114,9 @@ void unregisterElement(int number) {
 }
 
 WebWindow::WebWindow(Form& form)
-    : form_(form), element_(document().call<val>("createElement", std::string("div"))), number_(registerElement(form, nullptr, nullptr)) {
+    : form_(form),
+      element_(document().call<val>("createElement", std::string("div"))),
+      number_(registerElement(form, nullptr, nullptr)) {
     const FormLayout& layout = form.layout();
     element_.set("id", "zolt-" + std::to_string(number_));
     element_.set("className", "zolt-window");
@@ -196,8 +191,7 @@ std::unique_ptr<NativeWindow> createNativeWindow(Form& form) {
     return std::make_unique<WebWindow>(form);
 }
 
-void runLater(std::function<void()> function) {
-    waiting().push_back(std::move(function));
+void wakeSoon() {
     zolt_soon();
 }
 
@@ -237,11 +231,7 @@ EMSCRIPTEN_KEEPALIVE void zolt_timers() {
 }
 
 EMSCRIPTEN_KEEPALIVE void zolt_run_later() {
-    auto& waiting = zolt::waiting();
-    if (waiting.empty()) return;
-    const std::function<void()> function = std::move(waiting.front());
-    waiting.pop_front();
-    function();
+    zolt::runWaiting();
 }
 
 }  // extern "C"

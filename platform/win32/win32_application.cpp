@@ -6,8 +6,6 @@
 #include <objbase.h>
 
 #include <cstdio>
-#include <deque>
-#include <functional>
 
 namespace zolt {
 
@@ -16,17 +14,9 @@ namespace {
 constexpr wchar_t kMessagesClass[] = L"ZoltMessages";
 constexpr UINT kRunLater = WM_APP;
 
-std::deque<std::function<void()>>& waiting() {
-    static std::deque<std::function<void()>> functions;
-    return functions;
-}
-
 LRESULT CALLBACK messagesProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message != kRunLater) return DefWindowProcW(handle, message, wParam, lParam);
-    if (waiting().empty()) return 0;
-    const std::function<void()> function = std::move(waiting().front());
-    waiting().pop_front();
-    function();
+    runWaiting();
     return 0;
 }
 
@@ -79,8 +69,7 @@ std::unique_ptr<NativeApplication> createNativeApplication(int&, char**, const c
     return std::make_unique<Win32Application>();
 }
 
-void runLater(std::function<void()> function) {
-    waiting().push_back(std::move(function));
+void wakeSoon() {
     PostMessageW(messagesWindow(), kRunLater, 0, 0);
 }
 

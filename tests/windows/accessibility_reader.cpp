@@ -163,7 +163,11 @@ int main() {
         HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_VALUECHANGE, nullptr, hear,
                                              process, 0, WINEVENT_OUTOFCONTEXT);
         if (hook == nullptr) return fail("no event hook");
-        if (FAILED(object->accDoDefaultAction(child(found)))) return fail("the default action failed");
+        if (const HRESULT result = object->accDoDefaultAction(child(found)); FAILED(result)) {
+            char code[16];
+            std::snprintf(code, sizeof code, "0x%08lX", static_cast<unsigned long>(result));
+            return fail(std::string("the default action failed: ") + code);
+        }
         const DWORD start = GetTickCount();
         bool changed = false;
         while (!changed && GetTickCount() - start < 2000) {
