@@ -64,9 +64,10 @@ Rounded roundMagnitude(double magnitude, int significant) {
     std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), r.exponent);
 
     // Near the largest double, rounding up can show a number beyond it, which would read back as no
-    // number at all; the last shown digit is then rounded down instead.
+    // number at all; the last shown digit is then rounded down instead. Only a text of exponent 308 can lie
+    // there, and only such a text is read back (reading is slow in some C libraries).
     double back = 0;
-    if (!readDouble(text.data(), text.data() + text.size(), back)) {
+    if (r.exponent == 308 && !readDouble(text.data(), text.data() + text.size(), back)) {
         auto digit = r.digits.rbegin();
         for (; *digit == '0'; ++digit) *digit = '9';
         --*digit;
