@@ -120,6 +120,19 @@ void CALLBACK hear(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG id
     if (window == listened && object == OBJID_CLIENT) heard.push_back({event, id});
 }
 
+bool serverWentAway(HRESULT result) {
+    return result == RPC_E_DISCONNECTED || result == CO_E_OBJNOTCONNECTED ||
+           result == HRESULT_FROM_WIN32(RPC_S_CALL_FAILED) ||
+           result == HRESULT_FROM_WIN32(RPC_S_SERVER_UNAVAILABLE);
+}
+
+// Whether the window is gone within two seconds.
+bool windowGoes(HWND window) {
+    for (const DWORD start = GetTickCount(); GetTickCount() - start < 2000; Sleep(50))
+        if (!IsWindow(window)) return true;
+    return !IsWindow(window);
+}
+
 }  // namespace
 
 int main() {
@@ -164,6 +177,12 @@ int main() {
                                              process, 0, WINEVENT_OUTOFCONTEXT);
         if (hook == nullptr) return fail("no event hook");
         if (const HRESULT result = object->accDoDefaultAction(child(found)); FAILED(result)) {
+            // A key that ends the program may end it before its answer is back: the call then fails as
+            // one to a server that went away, and the window is gone.
+            if (serverWentAway(result) && windowGoes(window)) {
+                std::printf("the program ended while answering\n");
+                return 0;
+            }
             char code[16];
             std::snprintf(code, sizeof code, "0x%08lX", static_cast<unsigned long>(result));
             return fail(std::string("the default action failed: ") + code);
