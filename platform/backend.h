@@ -1,9 +1,9 @@
 #pragma once
-// What a toolkit gives the layer's core, and all it gives. Each back end (qt/, win32/, null/) implements
-// this header for its toolkit: it makes and destroys the native windows and controls, places them, draws
-// them, runs the timers and the outside effects. It reports what happens through the core's own calls
-// (MouseTarget::pointerPressed, TextBox::typed, Form::systemMoved, Form::timerElapsed...) and never runs
-// a window's handler itself. Internal to the layer.
+// What a toolkit gives the layer's core, and all it gives. Each back end (qt/, win32/, web/, null/)
+// implements this header for its toolkit: it makes and destroys the native windows and controls, places
+// them, draws them, runs the timers and the outside effects. It reports what happens through the core's own
+// calls (MouseTarget::pointerPressed, TextBox::typed, Form::systemMoved, Form::timerElapsed...) and never
+// runs a window's handler itself. Internal to the layer.
 //
 // Everything here is in logical pixels (twips / 15); a back end scales to the screen's device pixels.
 
