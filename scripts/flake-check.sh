@@ -17,7 +17,7 @@ build_web >/dev/null
 builds=(build build-asan build-windows build-web)
 
 # Each run's log and test report stay in build-flake/ for a look at what failed.
-results=build-flake
+results=$PWD/build-flake
 rm -rf "$results"
 mkdir -p "$results"
 start=$(date +%s)

@@ -21,9 +21,10 @@ pid=
 trap '[ -n "$pid" ] && kill $pid 2>/dev/null; ibus exit >/dev/null 2>&1 || true' EXIT
 
 ibus-daemon --daemonize --replace --panel=disable --xim >/dev/null 2>&1
-# The daemon answers before its engines are loaded: ask until the pinyin engine is the one in use.
+# The daemon answers before its engines are loaded: ask until the pinyin engine is the one in use (beside the
+# sanitizer build's other tests, its first start has been seen to take more than ten seconds).
 pinyin() { [ "$(ibus engine 2>/dev/null)" = libpinyin ] || { ibus engine libpinyin >/dev/null 2>&1; false; }; }
-wait_until 10 pinyin || fail "the pinyin engine cannot be chosen: '$(ibus engine 2>&1)'"
+wait_until 30 pinyin || fail "the pinyin engine cannot be chosen: '$(ibus engine 2>&1)'"
 
 QT_IM_MODULE=ibus "$exe" &
 pid=$!
