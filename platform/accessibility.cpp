@@ -2,10 +2,12 @@
 
 #include <string_view>
 
-#include "platform/backend.h"
 #include "platform/controls.h"
+#include "platform/delivery.h"
 #include "platform/form.h"
+#include "platform/input_calls.h"
 #include "platform/twips.h"
+#include "platform/window_state.h"
 
 namespace zolt {
 
@@ -53,11 +55,13 @@ const char* defaultActionName(AccessibleRole role) {
 
 bool doDefaultAction(Control& control) {
     if (defaultActionName(accessibleOf(control).role) == nullptr || !control.isLoaded()) return false;
-    runLater([&control] {
-        if (!control.isLoaded()) return;  // the window went meanwhile
+    const LoadMark mark(control.form());
+    runLater([&control, mark] {
+        if (!mark.lasts()) return;  // the window went meanwhile, even if it came again
         const double x = pixelsFromTwips(control.layout().width) / 2;
         const double y = pixelsFromTwips(control.layout().height) / 2;
-        if (control.pointerPressed(kLeftButton, 0, x, y)) control.pointerReleased(kLeftButton, 0, x, y);
+        if (inputPointerPressed(control, kLeftButton, 0, x, y))
+            inputPointerReleased(control, kLeftButton, 0, x, y);
     });
     return true;
 }

@@ -1,6 +1,8 @@
 #include "platform/application.h"
 
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/backend.h"
 
@@ -25,9 +27,15 @@ std::string familyFor(const char* family) {
     return family;
 }
 
+// Each set is taken into use once, and every set given is: a second set's fonts are registered too.
 bool installResources(const Resources& resources) {
     installed = &resources;
-    static const bool fonts = useResources(resources);
+    static std::vector<std::pair<const Resources*, bool>> used;
+    for (const auto& [set, fonts] : used) {
+        if (set == &resources) return fonts;
+    }
+    const bool fonts = useResources(resources);
+    used.emplace_back(&resources, fonts);
     return fonts;
 }
 

@@ -42,9 +42,9 @@ const Resources* installedResources();
 // one; the default family for none.
 std::string familyFor(const char* family);
 
-// Registers the fonts once (later calls do nothing), makes the default font the application's and takes
-// the picture folders and the icon. Needs the application object. False when a font could not be
-// registered; its text then falls back to the system's fonts.
+// Registers the set's fonts, makes its default font the application's and takes its picture folders and
+// icon; a set given again is not registered again. Needs the application object. False when a font could
+// not be registered; its text then falls back to the system's fonts.
 bool installResources(const Resources& resources);
 
 class Application {

@@ -1,15 +1,14 @@
 #pragma once
-// What a toolkit gives the layer's core, and all it gives. Each back end (qt/, win32/, web/, null/)
-// implements this header for its toolkit: it makes and destroys the native windows and controls, places
-// them, draws them, runs the timers and the outside effects. It reports what happens through the core's own
-// calls (MouseTarget::pointerPressed, TextBox::typed, Form::systemMoved, Form::timerElapsed...) and never
-// runs a window's handler itself. Internal to the layer.
+// What a toolkit gives the layer's core, and all it gives: each back end (qt/, win32/, web/, null/)
+// implements this header and nothing else of the core. It makes, places and draws the native windows and
+// controls, wakes the program when asked, and carries out the outside effects. What the system does, it
+// reports through platform/input_calls.h; when and how the program hears of it is the core's to decide.
+// Internal to the layer.
 //
 // Everything here is in logical pixels (twips / 15); a back end scales to the screen's device pixels.
 
-#include <functional>
 #include <memory>
-#include <span>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +25,10 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+// What changed of a control that a screen reader is told: its value (the display's text), its state (a
+// key pressed or released), or the focus came to it.
+enum class AccessibleChange { Value, State, Focus };
+
 // A control's native part, made when its window is loaded and destroyed when it is unloaded, also from
 // inside one of its own events.
 class NativeControl {
@@ -35,14 +38,9 @@ public:
     virtual void refresh() = 0;
     virtual void setFocus() {}
     virtual bool hasFocus() const { return false; }
-};
-
-// A timer of a loaded window; when its interval has passed, the back end calls Form::timerElapsed.
-class NativeTimer {
-public:
-    virtual ~NativeTimer() = default;
-    virtual void start(int milliseconds) = 0;
-    virtual void stop() = 0;
+    // Tells the system's screen readers, as the core asks; what they read comes from the core
+    // (platform/accessibility.h).
+    virtual void accessibleChanged(AccessibleChange) {}
 };
 
 // A window's native part: a top-level window without border or title bar, made when the window is
@@ -67,8 +65,6 @@ public:
     virtual void moveWithPointer() {}
 
     virtual std::unique_ptr<NativeControl> createControl(Control& control) = 0;
-    // `index`: the timer's place among the window's timers, which Form::timerElapsed takes.
-    virtual std::unique_ptr<NativeTimer> createTimer(std::size_t index) = 0;
 };
 
 std::unique_ptr<NativeWindow> createNativeWindow(Form& form);
@@ -81,24 +77,26 @@ public:
 // Decodes the program's picture at a resource path; null when there is none or it cannot be decoded.
 std::unique_ptr<NativePicture> decodePicture(std::string_view path, int scale);
 
-// The application: the toolkit set up for the program, and its event loop. The resources: the fonts
-// registered (false when one could not be), the default font and the program's icon set; once.
+// The application: the toolkit set up for the program, and its event loop.
 class NativeApplication {
 public:
     virtual ~NativeApplication() = default;
     virtual int run() = 0;
 };
 std::unique_ptr<NativeApplication> createNativeApplication(int& argc, char** argv, const char* id);
+// A set of resources taken into use: its fonts registered (false when one could not be), the default font
+// and the program's icon made the application's. Called once for each set.
 bool useResources(const Resources& resources);
 
-// Runs the function once the handlers of the event being handled have returned, also while a message
-// box is open; the core keeps them in order (run_later.cpp).
-void runLater(std::function<void()> function);
-// Asks the toolkit to call runWaiting() once, when the handlers of the current event have returned, also
-// inside a message box's loop.
-void wakeSoon();
-// Runs the oldest function waiting.
-void runWaiting();
+// Time and waking. The core keeps the timers and what waits to run; a back end keeps one wake-up and
+// calls inputWake() when it comes, from its event loop and from inside a message box's loop alike.
+// Milliseconds of a steady clock.
+double nativeNow();
+// The one wake-up, `milliseconds` from now (0: as soon as the current event is handled); a negative time
+// takes it back. Each call replaces the one before.
+void nativeWakeAfter(double milliseconds);
+// Another wake-up once the current event's handlers have returned, beside the timed one.
+void nativeWakeSoon();
 
 // The toolkit's message box and program starts, the end of the program at once, the end of the event
 // loop.
@@ -106,6 +104,10 @@ MessageBoxPort& nativeMessageBox();
 ProgramStartPort& nativeProgramStart();
 [[noreturn]] void endProcessNow();
 void quitEventLoop();
+
+// A link opened as the system opens links (ports.h has the two ways the core knows); nothing when it
+// opened, otherwise what could not be opened.
+std::optional<std::string> nativeOpenLink(const LinkTarget& link);
 
 // Files, by UTF-8 paths: a name as the current directory gives it, in full; a path from the program's own
 // folder, in full and without "." or ".."; whether a file is there.

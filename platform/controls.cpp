@@ -1,29 +1,35 @@
 #include "platform/controls.h"
 
 #include "platform/backend.h"
+#include "platform/delivery.h"
 #include "platform/form.h"
-#include "platform/twips.h"
+#include "platform/input_calls.h"
+#include "platform/window_state.h"
 
 // The controls' state, the same on every toolkit: each change is kept here and shown by the control's
 // native part while its window is loaded.
 
 namespace zolt {
 
+NativeControl* nativeControlOf(const Control& control) {
+    const WindowState& state = control.form().state();
+    const auto row = std::size_t(&control.layout() - control.form().layout().controls.data());
+    return row < state.controls.size() ? state.controls[row].get() : nullptr;
+}
+
+void announce(const Control& control, AccessibleChange change) {
+    if (NativeControl* native = nativeControlOf(control)) native->accessibleChanged(change);
+}
+
 Control::Control(Form& form, const ControlLayout& layout) : form_(form), layout_(layout) {}
 Control::~Control() = default;
 
-void Control::refresh() {
-    if (native_ != nullptr) native_->refresh();
+bool Control::isLoaded() const {
+    return form_.isLoaded();
 }
 
-const Form& Control::window() const {
-    return form_;
-}
-double Control::pixelWidth() const {
-    return pixelsFromTwips(layout_.width);
-}
-double Control::pixelHeight() const {
-    return pixelsFromTwips(layout_.height);
+void Control::refresh() const {
+    if (NativeControl* native = nativeControlOf(*this)) native->refresh();
 }
 
 void PictureBox::setPicture(const Picture& picture) {
@@ -31,8 +37,9 @@ void PictureBox::setPicture(const Picture& picture) {
     refresh();
 }
 
-void PictureBox::reset() {
-    picture_ = Picture::fromResource(layout().picture);
+PictureBox* PictureBox::pressedFace() const {
+    if (layout().pressedFace == nullptr) return nullptr;
+    return &form().pictureBox(PictureName{layout().pressedFace});
 }
 
 void Label::setForeColor(Color color) {
@@ -40,42 +47,57 @@ void Label::setForeColor(Color color) {
     refresh();
 }
 
-void Label::reset() {
-    caption_ = layout().text != nullptr ? layout().text : "";
-    foreColor_ = layout().foreColor.value_or(Color{0, 0, 0});
-}
-
 int TextBox::tabIndex() const {
     return layout().textBox != nullptr ? layout().textBox->tabIndex : 0;
 }
 
+// Readers hear each text the display is given.
 void TextBox::setText(std::string_view text) {
     text_ = text;
     refresh();
-}
-
-void TextBox::reset() {
-    text_ = layout().text != nullptr ? layout().text : "";
+    announce(*this, AccessibleChange::Value);
 }
 
 void TextBox::setFocus() {
-    if (native() != nullptr) native()->setFocus();
+    if (NativeControl* native = nativeControlOf(*this)) native->setFocus();
 }
 
 bool TextBox::hasFocus() const {
-    return native() != nullptr && native()->hasFocus();
+    const NativeControl* native = nativeControlOf(*this);
+    return native != nullptr && native->hasFocus();
 }
 
-bool TextBox::typed(char16_t code, bool keypadDecimal) {
-    if (!isLoaded()) return false;
-    const unsigned load = currentLoad();
+// What the system reports of the keyboard and the focus.
+
+bool inputKeyTyped(TextBox& box, char16_t code, bool keypadDecimal) {
+    if (!box.isLoaded()) return false;
+    const LoadMark mark(box.form());
     // The keypad's decimal key types the point, also where the keyboard layout gives it the locale's comma.
-    onKeyPress(keypadDecimal && code == u',' ? u'.' : code);
-    return stillLoaded(load);
+    box.onKeyPress(keypadDecimal && code == u',' ? u'.' : code);
+    return mark.lasts();
 }
 
-void TextBox::focusLost() {
-    if (isLoaded()) onLostFocus();
+void inputFocusGained(TextBox& box) {
+    if (!box.isLoaded()) return;
+    box.form().state().focus = &box;
+    announce(box, AccessibleChange::Focus);
+}
+
+// Focus that goes to another window, another program or a menu comes back with the window; only a loss
+// to something else on the same window is the box's LostFocus, heard once the focus has moved.
+void inputFocusLost(TextBox& box, bool withinWindow) {
+    if (!box.isLoaded() || !withinWindow) return;
+    const LoadMark mark(box.form());
+    runLater([&box, mark] {
+        if (mark.lasts()) box.onLostFocus();
+    });
+}
+
+// The window active again: the text box that had the focus has it again, or else the first tab stop.
+void inputWindowActivated(Form& form) {
+    if (!form.isLoaded()) return;
+    TextBox* box = form.state().focus != nullptr ? form.state().focus : form.firstTabStop();
+    if (box != nullptr && !box->hasFocus()) box->setFocus();
 }
 
 }  // namespace zolt

@@ -5,8 +5,11 @@
 #include <cstdlib>
 
 #include "platform/backend.h"
+#include "platform/delivery.h"
+#include "platform/input_calls.h"
 #include "platform/ports.h"
 #include "platform/twips.h"
+#include "platform/window_state.h"
 
 // A window's life, its place on the screen and its controls, the same on every toolkit: the toolkit only
 // makes, places and draws the native parts and reports what happens to them.
@@ -16,6 +19,12 @@ namespace zolt {
 namespace {
 
 int loadedForms = 0;
+
+// Every window object, for what concerns them all (the screen changing).
+std::vector<Form*>& allForms() {
+    static std::vector<Form*> forms;
+    return forms;
+}
 
 [[noreturn]] void missing(const Form& form, const char* kind, std::string_view name) {
     std::fprintf(stderr, "%s has no %s named %.*s\n", form.layout().name, kind, int(name.size()),
@@ -38,9 +47,47 @@ void checkLastWindowLater() {
     });
 }
 
+// A control as its layout has it, before its native part is made.
+void resetFromLayout(Control& control) {
+    const ControlLayout& layout = control.layout();
+    if (auto* box = dynamic_cast<PictureBox*>(&control))
+        box->setPicture(Picture::fromResource(layout.picture));
+    if (auto* label = dynamic_cast<Label*>(&control))
+        label->setForeColor(layout.foreColor.value_or(Color{0, 0, 0}));
+    if (auto* box = dynamic_cast<TextBox*>(&control)) box->setText(layout.text != nullptr ? layout.text : "");
+}
+
+// The place nearest to where the window stands (or is laid out) where it is wholly on the screen's
+// available area: its top left corner there when it is larger. Left and Top follow a place that moved.
+PixelRect placeOnScreen(WindowState& state) {
+    const PixelRect wanted{pixelsFromTwips(state.left), pixelsFromTwips(state.top),
+                           pixelsFromTwips(state.width), pixelsFromTwips(state.height)};
+    PixelRect place = wanted;
+    if (!state.native->compositorMoves()) {
+        const PixelRect area = state.native->availableArea(wanted);
+        place.x = std::max(area.x, std::min(wanted.x, area.x + area.width - wanted.width));
+        place.y = std::max(area.y, std::min(wanted.y, area.y + area.height - wanted.height));
+    }
+    if (place.x != wanted.x) state.left = twipsFromPixels(place.x);
+    if (place.y != wanted.y) state.top = twipsFromPixels(place.y);
+    return place;
+}
+
+void moveWindow(WindowState& state) {
+    if (state.native == nullptr) return;
+    const std::pair<int, int> place{pixelsFromTwips(state.left), pixelsFromTwips(state.top)};
+    state.moving = true;
+    const bool done = state.native->move(place.first, place.second);
+    state.moving = false;
+    if (done) return;
+    constexpr std::size_t kRemembered = 32;
+    if (state.requested.size() == kRemembered) state.requested.erase(state.requested.begin());
+    state.requested.push_back(place);
+}
+
 }  // namespace
 
-Form::Form(const FormLayout& layout) : layout_(layout) {
+Form::Form(const FormLayout& layout) : layout_(layout), state_(std::make_unique<WindowState>()) {
     for (const ControlLayout& control : layout.controls) {
         switch (control.kind) {
             case ControlKind::PictureBox:
@@ -48,22 +95,24 @@ Form::Form(const FormLayout& layout) : layout_(layout) {
                 break;
             case ControlKind::Label: controls_.push_back(std::make_unique<Label>(*this, control)); break;
             case ControlKind::TextBox: controls_.push_back(std::make_unique<TextBox>(*this, control)); break;
-            case ControlKind::Timer: timers_.push_back(std::make_unique<Timer>(control)); break;
+            case ControlKind::Timer: timers_.push_back(std::make_unique<Timer>(*this, control)); break;
         }
     }
+    // A pressed face that the layout names and the window lacks is a fault of the layout: found at once.
     for (PictureBox* key : pictureBoxes()) {
         const char* face = key->layout().pressedFace;
-        if (face == nullptr) continue;
-        key->pressedFace_ = dynamic_cast<PictureBox*>(find(face));
-        if (key->pressedFace_ == nullptr) missing(*this, "picture box", face);
+        if (face != nullptr && dynamic_cast<PictureBox*>(find(face)) == nullptr)
+            missing(*this, "picture box", face);
     }
+    allForms().push_back(this);
 }
 
 Form::~Form() {
-    if (window_ == nullptr) return;
-    for (auto& timer : timers_) timer->native_.reset();
-    for (auto& control : controls_) control->native_.reset();
-    window_.reset();
+    std::erase(allForms(), this);
+    if (!isLoaded()) return;
+    windowUnloaded(*this);
+    state_->controls.clear();
+    state_->native.reset();
     --loadedForms;
 }
 
@@ -71,124 +120,104 @@ int Form::loadedCount() {
     return loadedForms;
 }
 
-void Form::load() {
-    if (window_ != nullptr) return;
-    left_ = static_cast<float>(layout_.left);
-    top_ = static_cast<float>(layout_.top);
-    width_ = static_cast<float>(layout_.width);
-    height_ = static_cast<float>(layout_.height);
-    currentX_ = currentY_ = 0;
-    held_ = 0;
+bool Form::isLoaded() const {
+    return state_->native != nullptr;
+}
 
-    window_ = createNativeWindow(*this);
-    place();
-    for (auto& control : controls_) {
-        control->reset();
-        control->held_ = 0;
-        control->native_ = window_->createControl(*control);
-    }
-    for (std::size_t i = 0; i < timers_.size(); ++i) {
-        Timer& timer = *timers_[i];
-        timer.interval_ = timer.layout().interval;
-        timer.native_ = window_->createTimer(i);
-        timer.restart();
-    }
+void Form::load() {
+    if (isLoaded()) return;
+    WindowState& state = *state_;
+    state.left = static_cast<float>(layout_.left);
+    state.top = static_cast<float>(layout_.top);
+    state.width = static_cast<float>(layout_.width);
+    state.height = static_cast<float>(layout_.height);
+    state.currentX = state.currentY = 0;
+    state.focus = nullptr;
+    ++state.loads;
+    for (auto& control : controls_) resetFromLayout(*control);
+
+    // The window counts as loaded from its native part on: whatever its making reports finds it loaded.
+    state.native = createNativeWindow(*this);
     ++loadedForms;
+    state.native->setGeometry(placeOnScreen(state));
+    state.controls.resize(layout_.controls.size());
+    for (auto& control : controls_) {
+        const auto row = std::size_t(&control->layout() - layout_.controls.data());
+        state.controls[row] = state.native->createControl(*control);
+    }
+    // Timers only start: they tick when the program is next woken, never inside a load.
+    for (auto& timer : timers_) timer->setInterval(timer->layout().interval);
     onLoad();
 }
 
 void Form::show() {
     load();
-    if (window_ == nullptr) return;  // the load step unloaded it again
-    window_->show();
+    if (!isLoaded()) return;  // the load step unloaded it again
+    state_->native->show();
     if (TextBox* first = firstTabStop()) first->setFocus();
 }
 
 void Form::unload() {
-    if (window_ == nullptr) return;
+    if (!isLoaded()) return;
+    WindowState& state = *state_;
     // From here on the window counts as unloaded: late reports of its native parts reach no handler.
-    ++loads_;
-    const std::unique_ptr<NativeWindow> window = std::move(window_);
-    requested_.clear();
-    for (auto& timer : timers_) timer->native_.reset();
-    for (auto& control : controls_) control->native_.reset();
+    ++state.loads;
+    windowUnloaded(*this);
+    const std::unique_ptr<NativeWindow> window = std::move(state.native);
+    state.requested.clear();
+    state.controls.clear();
+    state.focus = nullptr;
     --loadedForms;
     if (loadedForms == 0) checkLastWindowLater();
 }
 
-void Form::timerElapsed(std::size_t index) {
-    if (index < timers_.size()) timers_[index]->fire();
+float Form::left() const {
+    return state_->left;
 }
-
-double Form::pixelWidth() const {
-    return pixelsFromTwips(width_);
+float Form::top() const {
+    return state_->top;
 }
-double Form::pixelHeight() const {
-    return pixelsFromTwips(height_);
+float Form::width() const {
+    return state_->width;
 }
-
-// The place nearest to the wanted one where the window is wholly on the screen's available area (its top
-// left corner when it is larger); the wanted place itself when it fits.
-void Form::place() {
-    const PixelRect wanted{pixelsFromTwips(left_), pixelsFromTwips(top_), pixelsFromTwips(width_),
-                           pixelsFromTwips(height_)};
-    PixelRect place = wanted;
-    if (!window_->compositorMoves()) {
-        const PixelRect area = window_->availableArea(wanted);
-        place.x = std::max(area.x, std::min(wanted.x, area.x + area.width - wanted.width));
-        place.y = std::max(area.y, std::min(wanted.y, area.y + area.height - wanted.height));
-    }
-    if (place.x != wanted.x) left_ = twipsFromPixels(place.x);
-    if (place.y != wanted.y) top_ = twipsFromPixels(place.y);
-    window_->setGeometry(place);
+float Form::height() const {
+    return state_->height;
 }
-
-void Form::moveWindow() {
-    if (window_ == nullptr) return;
-    const std::pair<int, int> place{pixelsFromTwips(left_), pixelsFromTwips(top_)};
-    moving_ = true;
-    const bool done = window_->move(place.first, place.second);
-    moving_ = false;
-    if (done) return;
-    constexpr std::size_t kRemembered = 32;
-    if (requested_.size() == kRemembered) requested_.erase(requested_.begin());
-    requested_.push_back(place);
+float Form::currentX() const {
+    return state_->currentX;
 }
-
-void Form::systemMoved(int x, int y) {
-    if (moving_ || window_ == nullptr) return;  // the toolkit's own note of the request being made
-    const auto report = std::find(requested_.begin(), requested_.end(), std::pair{x, y});
-    if (report != requested_.end()) {
-        // The window system has carried out our requests up to this one.
-        requested_.erase(requested_.begin(), report + 1);
-        return;
-    }
-    if (x != pixelsFromTwips(left_)) left_ = twipsFromPixels(x);
-    if (y != pixelsFromTwips(top_)) top_ = twipsFromPixels(y);
+void Form::setCurrentX(float twips) {
+    state_->currentX = twips;
+}
+float Form::currentY() const {
+    return state_->currentY;
+}
+void Form::setCurrentY(float twips) {
+    state_->currentY = twips;
 }
 
 // No program places its own window where the compositor moves windows, nor learns where it stands: a move
 // while a button is held (a drag) becomes the compositor's own move; Left and Top stay as they were.
 void Form::setLeft(float twips) {
-    if (window_ != nullptr && window_->compositorMoves()) return window_->moveWithPointer();
-    left_ = twips;
-    moveWindow();
+    if (isLoaded() && state_->native->compositorMoves()) return state_->native->moveWithPointer();
+    state_->left = twips;
+    moveWindow(*state_);
 }
 
 void Form::setTop(float twips) {
-    if (window_ != nullptr && window_->compositorMoves()) return window_->moveWithPointer();
-    top_ = twips;
-    moveWindow();
+    if (isLoaded() && state_->native->compositorMoves()) return state_->native->moveWithPointer();
+    state_->top = twips;
+    moveWindow(*state_);
 }
 
 void Form::setWidth(float twips) {
-    width_ = twips;
-    if (window_ != nullptr) window_->resize(pixelsFromTwips(width_), pixelsFromTwips(height_));
+    state_->width = twips;
+    if (isLoaded()) state_->native->resize(pixelsFromTwips(state_->width), pixelsFromTwips(state_->height));
 }
 
 void Form::setHeight(float twips) {
-    height_ = twips;
-    if (window_ != nullptr) window_->resize(pixelsFromTwips(width_), pixelsFromTwips(height_));
+    state_->height = twips;
+    if (isLoaded()) state_->native->resize(pixelsFromTwips(state_->width), pixelsFromTwips(state_->height));
 }
 
 Control* Form::find(std::string_view name) const {
@@ -234,6 +263,37 @@ std::vector<PictureBox*> Form::pictureBoxes() const {
         if (auto* box = dynamic_cast<PictureBox*>(control.get())) boxes.push_back(box);
     }
     return boxes;
+}
+
+// What the system reports of the windows.
+
+void inputWindowMoved(Form& form, int x, int y) {
+    WindowState& state = form.state();
+    if (state.moving || !form.isLoaded()) return;  // the toolkit's own note of the request being made
+    const auto report = std::find(state.requested.begin(), state.requested.end(), std::pair{x, y});
+    if (report != state.requested.end()) {
+        // The window system has carried out our requests up to this one.
+        state.requested.erase(state.requested.begin(), report + 1);
+        return;
+    }
+    if (x != pixelsFromTwips(state.left)) state.left = twipsFromPixels(x);
+    if (y != pixelsFromTwips(state.top)) state.top = twipsFromPixels(y);
+}
+
+void inputWindowClosed(Form& form) {
+    form.unload();
+}
+
+// Every loaded window stays wholly on the screen's available area, moved just enough where it no longer is.
+void inputScreenChanged() {
+    const std::vector<Form*> forms = allForms();  // a move reports back, and could unload nothing, but safe
+    for (Form* form : forms) {
+        WindowState& state = form->state();
+        if (!form->isLoaded()) continue;
+        const float left = state.left, top = state.top;
+        placeOnScreen(state);
+        if (state.left != left || state.top != top) moveWindow(state);
+    }
 }
 
 }  // namespace zolt

@@ -1,13 +1,11 @@
 #pragma once
-// Mouse events as the windows' handlers take them, and the rule that makes them from what the toolkit
-// reports: MouseDown, MouseMove, MouseUp and then Click, positions in twips, the pointer held by the target
-// that took the press.
+// Mouse events as the windows' handlers take them: MouseDown, MouseMove, MouseUp and then Click, positions
+// in twips, the pointer held by the target that took the press. The core makes them from what the toolkit
+// reports (input_calls.h, mouse.cpp).
 
 #include "platform/event.h"
 
 namespace zolt {
-
-class Form;
 
 enum MouseButton : int { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
 enum ShiftState : int { kShiftMask = 1, kCtrlMask = 2, kAltMask = 4 };
@@ -20,8 +18,9 @@ struct MouseArgs {
 };
 
 // Anything that takes mouse events: the window itself and each of its visible controls. The target that
-// took a press keeps the pointer until the release; Click follows MouseUp when the left button was
-// released over that target.
+// took a press keeps the pointer until the release; each MouseDown is followed by exactly one MouseUp of
+// that button, also when the system loses the pointer meanwhile; Click follows MouseUp when the left
+// button was released over that target.
 class MouseTarget {
 public:
     Event<const MouseArgs&> onMouseDown;
@@ -29,35 +28,14 @@ public:
     Event<const MouseArgs&> onMouseUp;
     Event<> onClick;
 
-    // What the toolkit reports of the pointer over this target: positions in logical pixels from the
-    // target's top left corner, measured from where it stands when the report is handled. Each returns
-    // false when a handler unloaded the target's window; the toolkit then touches nothing of it.
-    bool pointerPressed(int button, int shift, double x, double y);
-    bool pointerMoved(int buttons, int shift, double x, double y);
-    bool pointerReleased(int button, int shift, double x, double y);
-    // The press ends without a release over the target (a menu opened by it took the pointer): MouseUp for
-    // the buttons held, and no Click.
-    bool pointerLost(int shift, double x, double y);
-    // The buttons pressed on this target and not released yet; the toolkit holds the pointer for the
-    // target while there are any.
-    int buttonsHeld() const { return held_; }
+    // The buttons pressed on this target and not released yet.
+    int buttonsHeld() const;
 
 protected:
     MouseTarget() = default;
-    virtual ~MouseTarget() = default;
-    // Which load of its window the target is in, and whether that load still lasts: a handler may unload
-    // the window, and may even load it again.
-    unsigned currentLoad() const;
-    bool stillLoaded(unsigned load) const;
-
-private:
-    friend class Form;
-    // The window the target is on, and the target's size in logical pixels.
-    virtual const Form& window() const = 0;
-    virtual double pixelWidth() const = 0;
-    virtual double pixelHeight() const = 0;
-
-    int held_ = 0;
+    virtual ~MouseTarget();
+    MouseTarget(const MouseTarget&) = delete;
+    MouseTarget& operator=(const MouseTarget&) = delete;
 };
 
 }  // namespace zolt

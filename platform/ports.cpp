@@ -52,10 +52,11 @@ void endProgram() {
     current().endNow();
 }
 
-#ifdef _WIN32
-// The command line as laid out; a web address whose browser is not installed opens with the system's
-// default handler instead. A file that cannot be opened is named by its full path in the current directory.
 std::optional<std::string> openLink(const LinkTarget& link) {
+    return nativeOpenLink(link);
+}
+
+std::optional<std::string> openByCommandLine(const LinkTarget& link) {
     if (startProgram(link.windowsCommandLine, link.windowsStyle)) return std::nullopt;
     if (!link.isFile) {
         if (openTarget(link.target)) return std::nullopt;
@@ -63,10 +64,8 @@ std::optional<std::string> openLink(const LinkTarget& link) {
     }
     return pathInCurrentDirectory(link.target);
 }
-#else
-// The desktop's handler opens the address, or the file from the current directory, or else the file the
-// program carries for it beside itself.
-std::optional<std::string> openLink(const LinkTarget& link) {
+
+std::optional<std::string> openWithDesktopHandler(const LinkTarget& link) {
     if (!link.isFile) {
         if (openTarget(link.target)) return std::nullopt;
         return link.target;
@@ -79,6 +78,5 @@ std::optional<std::string> openLink(const LinkTarget& link) {
     }
     return file;
 }
-#endif
 
 }  // namespace zolt

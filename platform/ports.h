@@ -76,8 +76,14 @@ struct LinkTarget {
     std::string besideProgram = {};  // a file's stand-in, relative to the program's folder; empty for none
 };
 
-// Opens the link. Nothing when it opened; otherwise what could not be opened (the file's full path in the
-// current directory, or the address).
+// Opens the link as the system opens links. Nothing when it opened; otherwise what could not be opened (the
+// file's full path in the current directory, or the address).
 std::optional<std::string> openLink(const LinkTarget& link);
+
+// The two ways a system opens a link. By its command line, as Windows does: a web address whose browser is
+// not installed opens with the default handler instead. With the desktop's handler: the address, or the
+// file from the current directory, or else the file the program carries for it beside itself.
+std::optional<std::string> openByCommandLine(const LinkTarget& link);
+std::optional<std::string> openWithDesktopHandler(const LinkTarget& link);
 
 }  // namespace zolt

@@ -1,7 +1,7 @@
 #pragma once
-// A window's timer: runs while its window is loaded and stops with the window's on-screen part.
+// A window's timer: runs while its window is loaded, on the layer's clock, and stops when the window is
+// unloaded; every load starts it again from the layout.
 
-#include <memory>
 #include <string_view>
 
 #include "platform/event.h"
@@ -9,33 +9,29 @@
 
 namespace zolt {
 
-class NativeTimer;
+class Form;
 
 class Timer {
 public:
-    explicit Timer(const ControlLayout& layout);
+    Timer(Form& form, const ControlLayout& layout);
     ~Timer();
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
 
     std::string_view name() const { return layout_.name; }
     const ControlLayout& layout() const { return layout_; }
+    Form& form() const { return form_; }
     int interval() const { return interval_; }  // milliseconds; 0 stops the timer
+    // Starts the interval afresh while the window is loaded.
     void setInterval(int milliseconds);
-    bool isRunning() const { return native_ != nullptr && interval_ > 0; }
-
-    // A tick now, as when the interval has passed; nothing while the window is not loaded.
-    void fire();
+    bool isRunning() const;
 
     Event<> onTimer;
 
 private:
-    friend class Form;
-    void restart();
-
+    Form& form_;
     const ControlLayout& layout_;
     int interval_ = 0;
-    std::unique_ptr<NativeTimer> native_;  // while the window is loaded
 };
 
 }  // namespace zolt

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <functional>
 #include <utility>
 
 #include "platform/application.h"
+#include "platform/input_calls.h"
+#include "platform/window_state.h"
 
 namespace zolt {
 
@@ -16,30 +17,10 @@ namespace {
 PixelRect available{0, 0, 1280, 1024};
 bool movesLater = false;
 std::vector<std::pair<Form*, std::pair<int, int>>> moves;  // asked and not yet carried out
-int pending = 0;                                           // wakes asked for
+int pending = 0;                                           // wake-ups asked for soon
+double nullTime = 0;                                       // milliseconds
+double armed = -1;                                         // the timed wake-up; negative: none
 const NativeControl* focused = nullptr;
-long long now = 0;  // milliseconds
-
-class NullTimer;
-std::vector<NullTimer*> timers;  // the timers of loaded windows
-
-class NullTimer final : public NativeTimer {
-public:
-    NullTimer(Form& owner, std::size_t place) : form(owner), index(place) { timers.push_back(this); }
-    ~NullTimer() override { timers.erase(std::find(timers.begin(), timers.end(), this)); }
-    void start(int milliseconds) override {
-        interval = milliseconds;
-        due = now + milliseconds;
-        running = true;
-    }
-    void stop() override { running = false; }
-
-    Form& form;
-    std::size_t index;
-    int interval = 0;
-    long long due = 0;
-    bool running = false;
-};
 
 }  // namespace
 
@@ -56,33 +37,48 @@ void deliverMoves() {
         if (NullWindow* window = windowOf(*form)) {
             window->geometry.x = place.first;
             window->geometry.y = place.second;
-            form->systemMoved(place.first, place.second);
+            inputWindowMoved(*form, place.first, place.second);
         }
     }
 }
 
 void runPending() {
     while (pending > 0) {
-        --pending;
-        runWaiting();
+        pending = 0;
+        inputWake();
     }
 }
 
 void advance(int milliseconds) {
-    const long long end = now + milliseconds;
-    for (;;) {
-        // The next timer to fall due, looked for afresh after every tick: a tick may unload windows.
-        NullTimer* next = nullptr;
-        for (NullTimer* timer : timers) {
-            if (timer->running && timer->due <= end && (next == nullptr || timer->due < next->due))
-                next = timer;
-        }
-        if (next == nullptr) break;
-        now = next->due;
-        next->due += next->interval;
-        next->form.timerElapsed(next->index);
+    const double end = nullTime + milliseconds;
+    runPending();
+    while (armed >= 0 && armed <= end) {
+        nullTime = std::max(nullTime, armed);
+        armed = -1;
+        inputWake();
+        runPending();
     }
-    now = end;
+    nullTime = end;
+}
+
+void passTime(int milliseconds) {
+    nullTime += milliseconds;
+}
+
+double clockTime() {
+    return nullTime;
+}
+
+bool wakeArmed() {
+    return armed >= 0;
+}
+
+double wakeAt() {
+    return armed;
+}
+
+void focusElsewhere() {
+    focused = nullptr;
 }
 
 NullWindow::~NullWindow() {
@@ -108,16 +104,25 @@ void NullWindow::resize(int width, int height) {
     geometry.height = height;
 }
 
-std::unique_ptr<NativeControl> NullWindow::createControl(Control&) {
-    return std::make_unique<NullControl>();
-}
-
-std::unique_ptr<NativeTimer> NullWindow::createTimer(std::size_t index) {
-    return std::make_unique<NullTimer>(form_, index);
+std::unique_ptr<NativeControl> NullWindow::createControl(Control& control) {
+    return std::make_unique<NullControl>(control);
 }
 
 NullWindow* windowOf(const Form& form) {
-    return static_cast<NullWindow*>(form.native());
+    return nativeOf<NullWindow>(form);
+}
+
+NullControl* controlOf(const Control& control) {
+    return nativeOf<NullControl>(control);
+}
+
+NullControl::NullControl(Control& control) : control_(control) {
+    refresh();
+}
+
+void NullControl::refresh() {
+    ++refreshes;
+    if (const auto* box = dynamic_cast<const TextBox*>(&control_)) shown = box->text();
 }
 
 NullControl::~NullControl() {
@@ -130,6 +135,15 @@ void NullControl::setFocus() {
 
 bool NullControl::hasFocus() const {
     return focused == this;
+}
+
+std::vector<std::string>& registered() {
+    static std::vector<std::string> fonts;
+    return fonts;
+}
+
+const std::vector<std::string>& fontsRegistered() {
+    return registered();
 }
 
 }  // namespace null
@@ -173,11 +187,20 @@ std::unique_ptr<NativeApplication> createNativeApplication(int&, char**, const c
     return std::make_unique<NullApplication>();
 }
 
-bool useResources(const Resources&) {
+bool useResources(const Resources& resources) {
+    for (const BundledFont& font : resources.fonts) null::registered().emplace_back(font.family);
     return true;
 }
 
-void wakeSoon() {
+double nativeNow() {
+    return null::nullTime;
+}
+
+void nativeWakeAfter(double milliseconds) {
+    null::armed = milliseconds < 0 ? -1 : null::nullTime + milliseconds;
+}
+
+void nativeWakeSoon() {
     ++null::pending;
 }
 
@@ -191,6 +214,9 @@ void endProcessNow() {
     std::_Exit(EXIT_SUCCESS);
 }
 void quitEventLoop() {}
+std::optional<std::string> nativeOpenLink(const LinkTarget& link) {
+    return openWithDesktopHandler(link);
+}
 std::string pathInCurrentDirectory(std::string_view name) {
     return std::string(name);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The null back end: windows without a window system, a clock that moves only when told. The whole core of
 // the layer runs on it, with the windows of the program, on any machine and under every sanitizer; tests
-// look at what a window system would have been asked and report input and time as one would.
+// look at what a window system would have been asked, and report input and time as one would.
 
 #include <string>
 #include <vector>
@@ -11,7 +11,7 @@
 
 namespace zolt::null {
 
-// The screen's area where windows may stand.
+// The screen's area where windows may stand. Changing it is not yet a report: screenChanged() is.
 void setAvailableArea(const PixelRect& area);
 
 // When true, the window system carries out a move later (as X11 does), when deliverMoves() is called;
@@ -19,12 +19,23 @@ void setAvailableArea(const PixelRect& area);
 void setMovesReportedLater(bool later);
 void deliverMoves();
 
-// Runs what waits for the handlers of the current event to return.
+// The wake-ups asked for since the last call came: what waits for the handlers of the current event to
+// return runs.
 void runPending();
-
-// Moves the clock on: every timer due meanwhile ticks, in the order they fall due.
+// The clock moves on; at each wake-up the core asked for on the way, it is woken, as a window system wakes
+// a program.
 void advance(int milliseconds);
+// The clock moves on and no wake-up comes yet (a busy system): what falls due meanwhile waits.
+void passTime(int milliseconds);
+// The null clock's time; whether a wake-up is asked for, and when (milliseconds of the null clock).
+double clockTime();
+bool wakeArmed();
+double wakeAt();
 
+// The keyboard focus goes to something outside the program's windows.
+void focusElsewhere();
+
+// What each window's reports are made of, as a window system would send them.
 class NullWindow final : public NativeWindow {
 public:
     explicit NullWindow(Form& form) : form_(form) {}
@@ -36,7 +47,6 @@ public:
     void resize(int width, int height) override;
     void show() override { shown = true; }
     std::unique_ptr<NativeControl> createControl(Control& control) override;
-    std::unique_ptr<NativeTimer> createTimer(std::size_t index) override;
 
     // Where the window system was asked to put the window last; whether it shows.
     PixelRect geometry;
@@ -51,12 +61,23 @@ NullWindow* windowOf(const Form& form);
 
 class NullControl final : public NativeControl {
 public:
-    NullControl() = default;
+    explicit NullControl(Control& control);
     ~NullControl() override;
-    void refresh() override { ++refreshes; }
+    void refresh() override;
     void setFocus() override;
     bool hasFocus() const override;
+    void accessibleChanged(AccessibleChange change) override { told.push_back(change); }
     int refreshes = 0;
+    std::string shown;                   // a text box's text as it was shown last
+    std::vector<AccessibleChange> told;  // what screen readers were told
+
+private:
+    Control& control_;
 };
+
+NullControl* controlOf(const Control& control);
+
+// The fonts of each resource set taken into use, in order.
+const std::vector<std::string>& fontsRegistered();
 
 }  // namespace zolt::null

@@ -6,16 +6,17 @@
 #include <QWidget>
 
 #include "platform/qt/qt_backend.h"
+#include "platform/window_state.h"
 
 namespace zolt {
 
 // Null while the window is not loaded.
 inline QWidget* nativeWidget(const Form& form) {
-    const auto* window = static_cast<const QtWindow*>(form.native());
+    const auto* window = nativeOf<QtWindow>(form);
     return window != nullptr ? window->widget() : nullptr;
 }
 inline QWidget* nativeWidget(const Control& control) {
-    const auto* native = static_cast<const QtControl*>(control.native());
+    const auto* native = nativeOf<QtControl>(control);
     return native != nullptr ? native->widget() : nullptr;
 }
 // The pixmap a picture shows on the application's screens.

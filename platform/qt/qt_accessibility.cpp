@@ -1,11 +1,8 @@
-// What screen readers are told on Qt: the roles and names the core gives each control, through Qt's
-// accessibility interfaces.
+// What screen readers are told on Qt: the roles, names, states and values the core gives each control,
+// and its default action, through Qt's accessibility interfaces.
 
 #include <QAccessibleWidget>
-#include <QCoreApplication>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QPointer>
 #include <QWidget>
 
 #include <string_view>
@@ -17,38 +14,26 @@ namespace zolt {
 
 namespace {
 
-// The role a control's widget asks for, where Qt's own interface for its class would not fit.
+// The role a control's widget asks for, where Qt's own interface for its class would not fit, and the
+// control it stands for.
 constexpr char kRoleProperty[] = "zoltAccessibleRole";
+constexpr char kControlProperty[] = "zoltControl";
 constexpr int kHidden = -1;
 constexpr int kWindow = -2;
 
-// A press and release at the middle of the widget, as the mouse gives them: the control's MouseDown,
-// MouseUp and Click run in that order. Queued, so that a screen reader's request returns at once even
-// when the click opens a message box.
-void pressLater(QWidget* widget) {
-    QMetaObject::invokeMethod(
-        widget,
-        [target = QPointer<QWidget>(widget)] {
-            for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-                if (target.isNull()) return;  // the press unloaded the window
-                const QPointF local = QRectF(target->rect()).center();
-                QMouseEvent event(type, local, target->mapToGlobal(local), Qt::LeftButton,
-                                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                                  Qt::NoModifier);
-                QCoreApplication::sendEvent(target, &event);
-            }
-        },
-        Qt::QueuedConnection);
+Control* controlOf(const QObject* object) {
+    return reinterpret_cast<Control*>(object->property(kControlProperty).value<quintptr>());
 }
 
 class ControlInterface final : public QAccessibleWidget {
 public:
-    ControlInterface(QWidget* widget, QAccessible::Role role, bool hidden)
-        : QAccessibleWidget(widget, role), hidden_(hidden) {}
+    ControlInterface(QWidget* widget, QAccessible::Role role, bool hidden, Control* control)
+        : QAccessibleWidget(widget, role), hidden_(hidden), control_(control) {}
 
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
         if (hidden_) state.invisible = true;
+        if (control_ != nullptr) state.pressed = accessibleState(*control_).pressed;
         return state;
     }
 
@@ -57,23 +42,28 @@ public:
         return QAccessibleWidget::actionNames();
     }
 
+    // The core's default action, which runs once the reader's request has returned.
     void doAction(const QString& action) override {
         if (pressable() && action == pressAction())
-            pressLater(widget());
+            doDefaultAction(*control_);
         else
             QAccessibleWidget::doAction(action);
     }
 
 private:
-    bool pressable() const { return role() == QAccessible::Button || role() == QAccessible::Link; }
+    bool pressable() const {
+        return control_ != nullptr && (role() == QAccessible::Button || role() == QAccessible::Link);
+    }
     bool hidden_;
+    Control* control_;
 };
 
 // The display: its text is read like any field's, but it is read-only and not editable, and it takes no
 // text from an assistive technology; only the calculator writes to it.
 class DisplayInterface final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit DisplayInterface(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+    DisplayInterface(QLineEdit* edit, Control* control)
+        : QAccessibleWidget(edit, QAccessible::EditableText), control_(control) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
@@ -89,7 +79,8 @@ public:
     }
 
     QString text(QAccessible::Text type) const override {
-        if (type == QAccessible::Value) return edit()->text();
+        if (type == QAccessible::Value)
+            return control_ != nullptr ? QString::fromStdString(accessibleState(*control_).value) : QString();
         return QAccessibleWidget::text(type);
     }
     void setText(QAccessible::Text type, const QString& text) override {
@@ -128,6 +119,7 @@ public:
 
 private:
     QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
+    Control* control_;
 };
 
 QAccessible::Role qtRole(int role) {
@@ -146,9 +138,10 @@ QAccessibleInterface* controlInterface(const QString&, QObject* object) {
     if (!role.isValid()) return nullptr;
     if (role.toInt() == int(AccessibleRole::Display)) {
         auto* edit = qobject_cast<QLineEdit*>(object);
-        return edit != nullptr ? new DisplayInterface(edit) : nullptr;
+        return edit != nullptr ? new DisplayInterface(edit, controlOf(object)) : nullptr;
     }
-    return new ControlInterface(static_cast<QWidget*>(object), qtRole(role.toInt()), role.toInt() == kHidden);
+    return new ControlInterface(static_cast<QWidget*>(object), qtRole(role.toInt()), role.toInt() == kHidden,
+                                controlOf(object));
 }
 
 // Gives the widget the role; Qt may have made its interface already (a label's, when its text was set),
@@ -168,7 +161,8 @@ void setRole(QWidget& widget, int role) {
 
 }  // namespace
 
-void describeControl(QWidget& widget, const Control& control) {
+void describeControl(QWidget& widget, Control& control) {
+    widget.setProperty(kControlProperty, QVariant::fromValue(reinterpret_cast<quintptr>(&control)));
     const AccessibleControl description = accessibleOf(control);
     if (description.hidden) return setRole(widget, kHidden);
     // A label read as text keeps Qt's own interface of labels, which fits.

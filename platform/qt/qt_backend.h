@@ -5,8 +5,6 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QPixmap>
-#include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 #include "platform/backend.h"
@@ -26,7 +24,7 @@ public:
     MouseRouter(QWidget* widget, MouseTarget& target, const Form& form, bool passOn);
     void detach() { target_ = nullptr; }
     // A menu opened by the press takes the pointer, and the release will go to the menu: the press ends
-    // here instead, with MouseUp, as on a desktop that opens the menu on the release.
+    // here instead, as on a desktop that opens the menu on the release.
     void endPressForMenu(const class QContextMenuEvent& event);
 
 protected:
@@ -47,6 +45,7 @@ public:
     void detach() { form_ = nullptr; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -81,6 +80,7 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -104,6 +104,7 @@ public:
     void refresh() override;
     void setFocus() override;
     bool hasFocus() const override;
+    void accessibleChanged(AccessibleChange change) override;
     QWidget* widget() const { return widget_; }
 
 private:
@@ -125,28 +126,13 @@ public:
     bool compositorMoves() const override;
     void moveWithPointer() override;
     std::unique_ptr<NativeControl> createControl(Control& control) override;
-    std::unique_ptr<NativeTimer> createTimer(std::size_t index) override;
 
     QWidget* widget() const { return widget_; }
 
 private:
-    Form& form_;
     FormWidget* widget_;
     MouseRouter* router_;
     bool systemMoving_ = false;  // a compositor's move runs for the press under way
-};
-
-// A window's timer: precise, owned by the window's widget.
-class QtTimer final : public NativeTimer {
-public:
-    QtTimer(Form& form, std::size_t index, QWidget* window);
-    ~QtTimer() override;
-    void start(int milliseconds) override { timer_->start(milliseconds); }
-    void stop() override { timer_->stop(); }
-    QTimer* timer() const { return timer_; }
-
-private:
-    QPointer<QTimer> timer_;
 };
 
 class QtPicture final : public NativePicture {
@@ -161,9 +147,12 @@ const QPixmap& pixmapFor(const Picture& picture, qreal devicePixelRatio);
 // The icon of a resource path; later calls share it. A null icon for a null path.
 QIcon resourceIcon(const char* path);
 
-// What screen readers are told: the role and name from the window's table, and a press action on keys
-// and links that works them as a click does.
-void describeControl(QWidget& widget, const Control& control);
+// What screen readers are told: the role, name, state and value the core gives each control, and a press
+// action on keys and links that is the core's default action.
+void describeControl(QWidget& widget, Control& control);
 void describeWindow(QWidget& window);
+
+// The screens as Qt reports them: any change of one is the core's "screen changed".
+void watchScreens();
 
 }  // namespace zolt

@@ -8,6 +8,10 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <QAccessible>
+
+#include "platform/accessibility.h"
+#include "platform/input_calls.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/twips.h"
 
@@ -133,6 +137,15 @@ void QtControl::refresh() {
     }
 }
 
+// Qt tells readers of the field's new text and of the focus itself; a key's pressed state is the core's.
+void QtControl::accessibleChanged(AccessibleChange change) {
+    if (change != AccessibleChange::State || !QAccessible::isActive()) return;
+    QAccessible::State pressed;
+    pressed.pressed = true;
+    QAccessibleStateChangeEvent event(widget_, pressed);
+    QAccessible::updateAccessibility(&event);
+}
+
 void QtControl::setFocus() {
     widget_->setFocus(Qt::OtherFocusReason);
 }
@@ -184,7 +197,7 @@ void DisplayEdit::show(const QString& text) {
 }
 
 bool DisplayEdit::typed(QChar character, bool keypadDecimal) {
-    return box_ != nullptr && box_->typed(character.unicode(), keypadDecimal);
+    return box_ != nullptr && inputKeyTyped(*box_, character.unicode(), keypadDecimal);
 }
 
 void DisplayEdit::keyPressEvent(QKeyEvent* event) {
@@ -217,12 +230,17 @@ void DisplayEdit::contextMenuEvent(QContextMenuEvent* event) {
     QLineEdit::contextMenuEvent(event);
 }
 
+void DisplayEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (box_ != nullptr) inputFocusGained(*box_);
+}
+
 void DisplayEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    // Another window or a menu taking the focus is not a loss within the window.
-    const bool lost =
+    // Another window or a menu took the focus, or it went to something else on this window.
+    const bool withinWindow =
         event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
-    if (lost && box_ != nullptr) box_->focusLost();
+    if (box_ != nullptr) inputFocusLost(*box_, withinWindow);
 }
 
 void DisplayEdit::paintEvent(QPaintEvent* event) {

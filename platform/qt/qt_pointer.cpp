@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 
+#include "platform/input_calls.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/twips.h"
 
@@ -37,9 +38,7 @@ QPointF MouseRouter::localOf(QPointF global) const {
 }
 
 void MouseRouter::endPressForMenu(const QContextMenuEvent& event) {
-    if (target_ == nullptr || event.reason() != QContextMenuEvent::Mouse) return;
-    const QPointF local = localOf(event.globalPos());
-    target_->pointerLost(shiftOf(event.modifiers()), local.x(), local.y());
+    if (target_ != nullptr && event.reason() == QContextMenuEvent::Mouse) inputPointerLost();
 }
 
 bool MouseRouter::eventFilter(QObject* watched, QEvent* event) {
@@ -54,16 +53,20 @@ bool MouseRouter::eventFilter(QObject* watched, QEvent* event) {
     const QPointF local = localOf(mouse.globalPosition());
     const int shift = shiftOf(mouse.modifiers());
     bool loaded = true;
+    const int button = buttonsOf(mouse.button());
     switch (type) {
-        case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-            // The second press of a double click is a press like any other.
-            loaded = target_->pointerPressed(buttonsOf(mouse.button()), shift, local.x(), local.y());
+            // Qt reports the second press of a double click twice, as a press and as a double click: one
+            // press. Where only the double click comes, it is the press.
+            if ((target_->buttonsHeld() & button) != 0) break;
+            [[fallthrough]];
+        case QEvent::MouseButtonPress:
+            loaded = inputPointerPressed(*target_, button, shift, local.x(), local.y());
             break;
         case QEvent::MouseMove:
-            loaded = target_->pointerMoved(buttonsOf(mouse.buttons()), shift, local.x(), local.y());
+            loaded = inputPointerMoved(*target_, buttonsOf(mouse.buttons()), shift, local.x(), local.y());
             break;
-        default: loaded = target_->pointerReleased(buttonsOf(mouse.button()), shift, local.x(), local.y());
+        default: loaded = inputPointerReleased(*target_, button, shift, local.x(), local.y());
     }
     return !(passOn_ && loaded);
 }

@@ -139,6 +139,10 @@ void quitEventLoop() {
     QCoreApplication::quit();
 }
 
+std::optional<std::string> nativeOpenLink(const LinkTarget& link) {
+    return openWithDesktopHandler(link);
+}
+
 std::string pathInCurrentDirectory(std::string_view name) {
     return QDir::current().absoluteFilePath(textOf(name)).toStdString();
 }

@@ -1,13 +1,20 @@
-// A window as a frameless Qt widget: placed on the screen's available geometry, painted with its picture,
-// its moves reported to the core, its timers precise.
+// A window as a frameless Qt widget: placed on the screen's available geometry, painted with its picture;
+// its moves, its closing, its activation and the screens' changes reported to the core; the program woken
+// by one precise timer.
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QMoveEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
+#include <cmath>
+
+#include "platform/input_calls.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/twips.h"
 
@@ -29,6 +36,17 @@ FormWidget::FormWidget(Form& form)
     setWindowIcon(resourceIcon(layout.icon));
 }
 
+// Another window or program taking over ends a press under way: its release will not come here. The
+// window active again has its focus back where the core says.
+bool FormWidget::event(QEvent* event) {
+    const QEvent::Type type = event->type();
+    const bool handled = QWidget::event(event);
+    if (form_ == nullptr) return handled;
+    if (type == QEvent::WindowDeactivate || type == QEvent::Hide) inputPointerLost();
+    if (type == QEvent::WindowActivate) inputWindowActivated(*form_);
+    return handled;
+}
+
 void FormWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);  // a sharp picture scaled to 150 %
@@ -39,19 +57,20 @@ void FormWidget::paintEvent(QPaintEvent*) {
 
 void FormWidget::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    if (form_ != nullptr) form_->systemMoved(event->pos().x(), event->pos().y());
+    if (form_ != nullptr) inputWindowMoved(*form_, event->pos().x(), event->pos().y());
 }
 
 void FormWidget::closeEvent(QCloseEvent* event) {
     // Closed by the platform's own means (a system key): the window is unloaded like any other.
     event->ignore();
-    if (form_ != nullptr) form_->closeRequested();
+    if (form_ != nullptr) inputWindowClosed(*form_);
 }
 
-QtWindow::QtWindow(Form& form) : form_(form), widget_(new FormWidget(form)) {
+QtWindow::QtWindow(Form& form) : widget_(new FormWidget(form)) {
     QApplication::setQuitOnLastWindowClosed(false);  // the layer ends the program itself
     router_ = new MouseRouter(widget_, form, form, false);
     describeWindow(*widget_);
+    watchScreens();
 }
 
 // The unload may run inside an event handler of this very widget: it is deleted once that has returned.
@@ -109,31 +128,73 @@ std::unique_ptr<NativeControl> QtWindow::createControl(Control& control) {
     return std::make_unique<QtControl>(control, widget_);
 }
 
-std::unique_ptr<NativeTimer> QtWindow::createTimer(std::size_t index) {
-    return std::make_unique<QtTimer>(form_, index, widget_);
-}
-
 std::unique_ptr<NativeWindow> createNativeWindow(Form& form) {
     return std::make_unique<QtWindow>(form);
 }
 
-QtTimer::QtTimer(Form& form, std::size_t index, QWidget* window) : timer_(new QTimer(window)) {
-    // Qt's default timers may fire up to 5 % late; a window's timer keeps its interval.
-    timer_->setTimerType(Qt::PreciseTimer);
-    timer_->setObjectName(QString::fromUtf8(form.timers()[index]->layout().name));
-    QObject::connect(timer_, &QTimer::timeout, timer_, [&form, index] { form.timerElapsed(index); });
+void watchScreens() {
+    static bool watching = false;
+    if (watching || qApp == nullptr) return;
+    watching = true;
+    const auto watch = [](QScreen* screen) {
+        const auto changed = [] { inputScreenChanged(); };
+        QObject::connect(screen, &QScreen::geometryChanged, qApp, changed);
+        QObject::connect(screen, &QScreen::availableGeometryChanged, qApp, changed);
+        QObject::connect(screen, &QScreen::logicalDotsPerInchChanged, qApp, changed);
+    };
+    for (QScreen* screen : QGuiApplication::screens()) watch(screen);
+    QObject::connect(qApp, &QGuiApplication::screenAdded, qApp, [watch](QScreen* screen) {
+        watch(screen);
+        inputScreenChanged();
+    });
+    // Queued: the screen is still among the screens while it is being removed.
+    QObject::connect(
+        qApp, &QGuiApplication::screenRemoved, qApp, [] { inputScreenChanged(); }, Qt::QueuedConnection);
+    // The program hidden or left: a press under way ends.
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, qApp, [](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive) inputPointerLost();
+    });
 }
 
-// The timer may be the one whose tick unloads its window: it goes once the tick has been handled.
-QtTimer::~QtTimer() {
-    if (timer_ == nullptr) return;
-    timer_->stop();
-    timer_->deleteLater();
+// The program's clock and its one wake-up: a precise timer (Qt's default ones may fire 5 % late), made
+// with the application; never early, so that a wake-up finds its timer due.
+double nativeNow() {
+    static QElapsedTimer clock = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return double(clock.nsecsElapsed()) / 1e6;
 }
 
-void wakeSoon() {
-    QMetaObject::invokeMethod(
-        qApp, [] { runWaiting(); }, Qt::QueuedConnection);
+namespace {
+
+QTimer* wakeTimer() {
+    static QPointer<QTimer> timer;
+    if (timer.isNull() && qApp != nullptr) {
+        timer = new QTimer(qApp);
+        timer->setSingleShot(true);
+        timer->setTimerType(Qt::PreciseTimer);
+        QObject::connect(timer, &QTimer::timeout, [] { inputWake(); });
+    }
+    return timer;
+}
+
+}  // namespace
+
+void nativeWakeAfter(double milliseconds) {
+    QTimer* timer = wakeTimer();
+    if (timer == nullptr) return;
+    if (milliseconds < 0)
+        timer->stop();
+    else
+        timer->start(int(std::ceil(milliseconds)));
+}
+
+void nativeWakeSoon() {
+    if (qApp != nullptr)
+        QMetaObject::invokeMethod(
+            qApp, [] { inputWake(); }, Qt::QueuedConnection);
 }
 
 }  // namespace zolt

@@ -172,7 +172,7 @@ private slots:
     void linksAndTimers() {
         Form about(frmaboutLayout);
         about.load();
-        QCOMPARE(QString::fromStdString(about.label(frmabout::aboutpage).caption()),
+        QCOMPARE(QString::fromUtf8(about.label(frmabout::aboutpage).caption().data()),
                  QString("主页：") + kHomePage);
         QCOMPARE(about.timer(frmabout::Timer1).interval(), 6000);
         QCOMPARE(nativeWidget(about.label(frmabout::aboutgb))->font().family(), QString("宋体"));

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "platform/clock.h"
 #include "platform/form.h"
 #include "tests/platform/test_window.h"
 
@@ -90,19 +91,20 @@ private slots:
 
     // Showing a shown window neither builds a second one nor restarts its timer.
     void showWhileLoaded() {
+        ManualClock clock;
         Form form(kTestWindow);
-        int loads = 0;
+        int loads = 0, ticks = 0;
         form.onLoad += [&] { ++loads; };
+        form.timer(kTick).onTimer += [&] { ++ticks; };
         form.show();
         QWidget* window = nativeWidget(form);
-        auto* timer = window->findChild<QTimer*>("tick");
-        QTest::qWait(20);
-        const int remaining = timer->remainingTime();
+        clock.advance(1000);
         form.show();
         QCOMPARE(nativeWidget(form), window);
         QCOMPARE(loads, 1);
         QCOMPARE(Form::loadedCount(), 1);
-        QVERIFY(timer->remainingTime() <= remaining);
+        clock.advance(500);
+        QCOMPARE(ticks, 1);
     }
 
     // The program ends when its last window is unloaded, after the handler that did it, and not in the
@@ -178,8 +180,9 @@ private slots:
         QCOMPARE(window.pixelColor(250, 180), QColor(0x10, 0x20, 0x30));
     }
 
-    // A timer ticks while its window is loaded and dies with it.
+    // A timer ticks while its window is loaded and dies with it, on the test's clock.
     void timerLivesWithItsWindow() {
+        ManualClock clock;
         Form form(kTestWindow);
         Timer& tick = form.timer(kTick);
         int ticks = 0;
@@ -188,24 +191,33 @@ private slots:
             ++ticks;
             if (unloadOnTick) form.unload();  // the about window closes itself from its tick
         };
-        tick.fire();
+        clock.advance(3000);
         QCOMPARE(ticks, 0);  // not loaded
 
         form.show();
         QVERIFY(tick.isRunning());
-        QCOMPARE(nativeWidget(form)->findChild<QTimer*>("tick")->interval(), 1500);
-        tick.fire();
+        clock.advance(1499);
+        QCOMPARE(ticks, 0);
+        clock.advance(1);
         QCOMPARE(ticks, 1);
-        tick.setInterval(1);  // the real clock reaches the handler too
-        QTRY_VERIFY(ticks > 1);
 
         unloadOnTick = true;
-        ticks = 0;
-        QTRY_COMPARE(ticks, 1);
+        clock.advance(3000);
+        QCOMPARE(ticks, 2);
         QVERIFY(!tick.isRunning());
-        QTest::qWait(20);
-        tick.fire();
-        QCOMPARE(ticks, 1);
+    }
+
+    // The program is woken by Qt's own timer when the core asks: a tick on the system's clock, also
+    // inside a message box's loop.
+    void wokenOnTheSystemsClock() {
+        Form form(kTestWindow);
+        Timer& tick = form.timer(kTick);
+        int ticks = 0;
+        tick.onTimer += [&] { ++ticks; };
+        form.show();
+        tick.setInterval(1);
+        QTRY_VERIFY(ticks > 1);
+        form.unload();
     }
 
     void outsideEffectsGoThroughThePorts() {

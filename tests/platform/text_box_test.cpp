@@ -147,8 +147,8 @@ private slots:
         QVERIFY(!field().hasFocus());
     }
 
-    // The focus starts on the lowest tab stop; losing it to another control of the window is reported,
-    // and the handler may take it straight back.
+    // The focus starts on the lowest tab stop; losing it to another control of the window is reported once
+    // the focus has moved, and the handler may take it straight back.
     void focusLostAndTakenBack() {
         QVERIFY(field().hasFocus());
         field().onLostFocus += [this] {
@@ -156,6 +156,8 @@ private slots:
             field().setFocus();
         };
         form_->textBox(kOther).setFocus();
+        QVERIFY(log_.isEmpty());
+        QCoreApplication::processEvents();
         QCOMPARE(log_, QStringList{"lost"});
         QVERIFY(field().hasFocus());
     }

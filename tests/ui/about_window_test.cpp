@@ -26,11 +26,14 @@ private slots:
     // A second click shows the same window and leaves its timer running as it was.
     void onlyOneAtATime() {
         QWidget* first = nativeWidget(about());
-        QTest::qWait(30);
-        const int remaining = first->findChild<QTimer*>("Timer1")->remainingTime();
+        clock.advance(3000);
         click(program->main(), "Labelabout");
         QCOMPARE(nativeWidget(about()), first);
-        QVERIFY(first->findChild<QTimer*>("Timer1")->remainingTime() <= remaining);
+        clock.advance(2999);
+        QVERIFY(about().isLoaded());
+        clock.advance(1);
+        QVERIFY(!about().isLoaded());
+        click(program->main(), "Labelabout");
         const QWidgetList windows = QApplication::topLevelWidgets();
         QCOMPARE(
             std::count_if(windows.begin(), windows.end(),
@@ -38,14 +41,19 @@ private slots:
             1);
     }
 
-    // Its timer closes it after six seconds (the rows fire it); a new window starts a fresh one.
+    // Its timer closes it after six seconds; a new window starts a fresh one.
     void reopensWithAFreshTimer() {
         QCOMPARE(timer().interval(), 6000);
-        timer().fire();
+        clock.advance(6000);
+        QVERIFY(!about().isLoaded());
+        clock.advance(1000);
         click(program->main(), "Labelabout");
         QVERIFY(about().isLoaded());
         QVERIFY(timer().isRunning());
-        QVERIFY(nativeWidget(about())->findChild<QTimer*>("Timer1")->remainingTime() > 5000);
+        clock.advance(5999);
+        QVERIFY(about().isLoaded());
+        clock.advance(1);
+        QVERIFY(!about().isLoaded());
     }
 
     // Switching calculator windows leaves it open; it keeps the program going while it is the last window.

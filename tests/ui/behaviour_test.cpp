@@ -1,5 +1,5 @@
-// The behaviour rows (tests/support/behaviour.cpp) on Qt's offscreen platform: the pointer and the keys
-// through Qt's event delivery, as a user's would come.
+// The behaviour rows (tests/support/behaviour_steps.h) on Qt's offscreen platform: the pointer and the keys
+// through Qt's event delivery, as a user's would come; the timers on the test's clock.
 
 #include "tests/support/behaviour.h"
 #include "tests/ui/program_fixture.h"
@@ -17,18 +17,20 @@ Qt::MouseButton qtButton(int button) {
 
 class QtDriver final : public BehaviourDriver {
 public:
-    explicit QtDriver(Recorder& outside) : outside_(outside) {}
+    QtDriver(Recorder& outside, ManualClock& clock) : outside_(outside), clock_(clock) {}
 
-    bool show(Form& window) override {
-        window.show();
-        return waitShown(window);
+    void advance(int milliseconds) override {
+        clock_.advance(milliseconds);
+        QCoreApplication::processEvents();
     }
     bool waitShown(Form& window) override { return QTest::qWaitForWindowExposed(nativeWidget(window)); }
     void press(Form& window, int x, int y, int button) override {
         QTest::mouseMove(nativeWidget(window), QPoint(x, y));
         QTest::mousePress(nativeWidget(window), qtButton(button), {}, QPoint(x, y));
     }
-    void moveTo(Form& window, int x, int y) override { QTest::mouseMove(nativeWidget(window), QPoint(x, y)); }
+    void moveTo(Form& window, int x, int y, int) override {
+        QTest::mouseMove(nativeWidget(window), QPoint(x, y));
+    }
     void release(Form& window, int x, int y, int button) override {
         QTest::mouseRelease(nativeWidget(window), qtButton(button), {}, QPoint(x, y));
     }
@@ -49,6 +51,7 @@ public:
 
 private:
     Recorder& outside_;
+    ManualClock& clock_;
 };
 
 }  // namespace
@@ -59,15 +62,16 @@ class BehaviourTest : public QObject, ProgramFixture {
 private slots:
     void rows_data() {
         QTest::addColumn<int>("row");
-        for (std::size_t i = 0; i < behaviourRows().size(); ++i)
-            QTest::newRow(rowName(behaviourRows()[i]).c_str()) << int(i);
+        for (std::size_t i = 0; i < compiledRows().size(); ++i)
+            QTest::newRow(rowName(compiledRows()[i].name).c_str()) << int(i);
     }
     void rows() {
         QFETCH(int, row);
         restart();
-        QtDriver driver(outside);
-        const std::string failure = runBehaviour(behaviourRows()[std::size_t(row)], *program, driver, false);
         program.reset();
+        Program fresh;
+        QtDriver driver(outside, clock);
+        const std::string failure = runBehaviour(compiledRows()[std::size_t(row)], fresh, driver, false);
         QVERIFY2(failure.empty(), failure.c_str());
     }
 };

@@ -18,7 +18,7 @@ private slots:
     void init() {
         program = std::make_unique<Program>();
         program->start();
-        program->head().timer(controls::frmhead::Timer1).fire();
+        tick(program->head().timer(controls::frmhead::Timer1));
         QVERIFY(QTest::qWaitForWindowExposed(nativeWidget(program->main())));
         outside.take();
     }

@@ -12,6 +12,7 @@
 #include "assets/layouts.h"
 #include "assets/resources.h"
 #include "platform/application.h"
+#include "platform/clock.h"
 #include "platform/ports.h"
 #include "platform/qt/qt_access.h"
 #include "tests/support/qt_recorder.h"
@@ -36,7 +37,12 @@ public:
     }
 
     Recorder outside;
+    // The windows' timers tick on the test's clock, as the test moves it; never on the wall clock.
+    ManualClock clock;
     std::unique_ptr<Program> program = std::make_unique<Program>();
+
+    // Moves the test's clock by the timer's interval: a timer started now ticks.
+    void tick(const Timer& timer) { clock.advance(timer.interval()); }
 
     // A program as if just started, with nothing recorded yet.
     void restart() {

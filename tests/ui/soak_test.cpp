@@ -77,6 +77,7 @@ class SoakTest : public QObject {
     Q_OBJECT
 
     AnsweredOutside outside;
+    ManualClock clock;  // the about window's timer ticks when the run moves the clock
     std::unique_ptr<Program> program;
     std::mt19937 random{static_cast<std::mt19937::result_type>(envOr("ZOLT_SOAK_START", 20261212))};
 
@@ -182,7 +183,7 @@ class SoakTest : public QObject {
             if (choice < 98)
                 clickSomewhere(program->about());
             else
-                program->about().timer(controls::frmabout::Timer1).fire();
+                clock.advance(program->about().timer(controls::frmabout::Timer1).interval());
         }
         settle();
         // The display's menu (right button) is left as a user leaves it, with Escape.
@@ -201,7 +202,7 @@ private slots:
         Module1::DragFlag = 0;
         program = std::make_unique<Program>();
         program->start();
-        program->head().timer(controls::frmhead::Timer1).fire();
+        clock.advance(program->head().timer(controls::frmhead::Timer1).interval());
         QVERIFY(QTest::qWaitForWindowExposed(nativeWidget(program->main())));
         settle();
         const qsizetype widgetsAfterLoad = liveWidgets();

@@ -14,8 +14,8 @@ private slots:
     void init() { restart(); }
     void cleanup() { program.reset(); }
 
-    // The splash hands over after 1.5 seconds (the rows fire its timer); until then clicks and keys do
-    // nothing, and the standard window comes with the focus in its display.
+    // The splash hands over after 1.5 seconds, not before; until then clicks and keys do nothing, and the
+    // standard window comes with the focus in its display.
     void splashIgnoresClicksAndKeys() {
         program->start();
         Frmhead& splash = program->head();
@@ -28,7 +28,9 @@ private slots:
         QVERIFY(splash.isLoaded());
         QVERIFY(!program->main().isLoaded());
 
-        splash.timer(controls::frmhead::Timer1).fire();
+        clock.advance(1499);
+        QVERIFY(splash.isLoaded());
+        clock.advance(1);
         QVERIFY(!splash.isLoaded());
         Frmmain& main = program->main();
         QVERIFY(QTest::qWaitForWindowExposed(nativeWidget(main)));
@@ -37,16 +39,10 @@ private slots:
         QCOMPARE(outside.take(), QStringList{});
     }
 
-    void splashTimerRealInterval() {
-        program->start();
-        QTRY_VERIFY_WITH_TIMEOUT(program->main().isLoaded(), 5000);
-        QVERIFY(!program->head().isLoaded());
-    }
-
     // With every window unloaded the program ends, once the handler that unloaded the last one returns.
     void endsWhenTheLastWindowGoes() {
         program->start();
-        program->head().timer(controls::frmhead::Timer1).fire();
+        tick(program->head().timer(controls::frmhead::Timer1));
         program->main().unload();
         QCOMPARE(outside.take(), QStringList{});
         QCoreApplication::processEvents();

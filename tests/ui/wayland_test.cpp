@@ -20,7 +20,7 @@ private slots:
     void windowsOpenAndKeysWork() {
         program->start();
         QVERIFY(QTest::qWaitForWindowExposed(nativeWidget(program->head())));
-        program->head().timer(controls::frmhead::Timer1).fire();
+        tick(program->head().timer(controls::frmhead::Timer1));
         Frmmain& main = program->main();
         QVERIFY(QTest::qWaitForWindowExposed(nativeWidget(main)));
         clickKeys(main, {"Pic1", "Pic2", "Picjs", "Pic3", "Picdy"});
