@@ -14,13 +14,6 @@ namespace {
 
 using Kind = BehaviourStep::Kind;
 
-Form& windowNamed(Program& program, std::string_view name) {
-    if (name == "Frmhead") return program.head();
-    if (name == "jjjm") return program.simple();
-    if (name == "Frmabout") return program.about();
-    return program.main();
-}
-
 std::string hex(Color color) {
     char text[8];
     std::snprintf(text, sizeof text, "%02X%02X%02X", color.red, color.green, color.blue);
@@ -33,8 +26,16 @@ std::string joined(const std::vector<std::string>& lines) {
     return text + "}";
 }
 
-// What went wrong at the step, or nothing.
-std::string check(const BehaviourStep& step, Program& program, BehaviourDriver& driver) {
+}  // namespace
+
+Form& windowNamed(Program& program, std::string_view name) {
+    if (name == "Frmhead") return program.head();
+    if (name == "jjjm") return program.simple();
+    if (name == "Frmabout") return program.about();
+    return program.main();
+}
+
+std::string runStep(const BehaviourStep& step, Program& program, BehaviourDriver& driver) {
     Form& window = windowNamed(program, step.window);
     switch (step.kind) {
         case Kind::Start: program.start(); return {};
@@ -76,6 +77,7 @@ std::string check(const BehaviourStep& step, Program& program, BehaviourDriver& 
             const std::string has = hex(window.label(LabelName{step.control.c_str()}).foreColor());
             return has == step.text ? "" : step.control + " is " + has;
         }
+        case Kind::Reader: return "a screen reader's step outside the accessibility table's runner";
         case Kind::NothingOutside: {
             const std::vector<std::string> outside = driver.takeOutside();
             return outside.empty() ? "" : "outside: " + joined(outside);
@@ -84,11 +86,9 @@ std::string check(const BehaviourStep& step, Program& program, BehaviourDriver& 
     return "no such step";
 }
 
-}  // namespace
-
 std::string runBehaviour(const CompiledRow& row, Program& program, BehaviourDriver& driver, bool onWindows) {
     for (const BehaviourStep& step : row.steps) {
-        const std::string failure = check(step, program, driver);
+        const std::string failure = runStep(step, program, driver);
         if (!failure.empty()) return "at \"" + step.source + "\" (" + kindName(step.kind) + "): " + failure;
     }
     const std::vector<std::string>& expected = onWindows ? row.outsideOnWindows : row.outside;

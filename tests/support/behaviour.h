@@ -39,6 +39,12 @@ public:
     virtual std::vector<std::string> takeOutside() = 0;
 };
 
+// Does one step and checks what it expects; empty when it behaved, otherwise what went wrong.
+std::string runStep(const BehaviourStep& step, Program& program, BehaviourDriver& driver);
+
+// The window of that name.
+Form& windowNamed(Program& program, std::string_view name);
+
 // Runs the row on a fresh program; empty when it behaved, otherwise what went wrong first.
 std::string runBehaviour(const CompiledRow& row, Program& program, BehaviourDriver& driver, bool onWindows);
 

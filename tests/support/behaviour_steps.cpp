@@ -1,9 +1,11 @@
 #include "tests/support/behaviour_steps.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 #include "assets/layouts.h"
 #include "platform/mouse.h"
@@ -51,19 +53,26 @@ int buttonNamed(const std::string& word) {
 // Builds the steps of one row, the window in front followed as the row names it.
 class Compiler {
 public:
-    explicit Compiler(const BehaviourRow& row) { compiled_.name = row.name; }
+    Compiler(const std::string& name, std::vector<std::string> readerVerbs)
+        : readerVerbs_(std::move(readerVerbs)) {
+        compiled_.name = name;
+    }
+
+    CompiledRow run(const std::string& window, const std::vector<std::string>& steps) {
+        reach(window);
+        for (const std::string& step : steps) {
+            source_ = step;
+            compile(step);
+        }
+        return compiled_;
+    }
 
     CompiledRow run(const BehaviourRow& row) {
         compiled_.outside = row.outside;
         compiled_.outsideOnWindows = row.outsideOnWindows.size() == 1 && row.outsideOnWindows[0] == "same"
                                          ? row.outside
                                          : row.outsideOnWindows;
-        reach(row.window);
-        for (const std::string& step : row.steps) {
-            source_ = step;
-            compile(step);
-        }
-        return compiled_;
+        return run(row.window, row.steps);
     }
 
 private:
@@ -124,7 +133,9 @@ private:
         std::istringstream words(step);
         std::string verb;
         words >> verb;
-        if (verb == "click" || verb == "press" || verb == "release") {
+        if (std::find(readerVerbs_.begin(), readerVerbs_.end(), verb) != readerVerbs_.end()) {
+            add({.kind = Kind::Reader, .text = step});
+        } else if (verb == "click" || verb == "press" || verb == "release") {
             std::string name, how;
             words >> name >> how;
             const int button = buttonNamed(how);
@@ -196,6 +207,7 @@ private:
         }
     }
 
+    std::vector<std::string> readerVerbs_;
     CompiledRow compiled_;
     std::string window_;
     std::string source_;
@@ -206,10 +218,15 @@ private:
 const std::vector<CompiledRow>& compiledRows() {
     static const std::vector<CompiledRow> rows = [] {
         std::vector<CompiledRow> compiled;
-        for (const BehaviourRow& row : behaviourRows()) compiled.push_back(Compiler(row).run(row));
+        for (const BehaviourRow& row : behaviourRows()) compiled.push_back(Compiler(row.name, {}).run(row));
         return compiled;
     }();
     return rows;
+}
+
+CompiledRow compileRow(const std::string& name, const std::string& window,
+                       const std::vector<std::string>& steps, const std::vector<std::string>& readerVerbs) {
+    return Compiler(name, readerVerbs).run(window, steps);
 }
 
 const char* kindName(BehaviourStep::Kind kind) {
@@ -228,6 +245,7 @@ const char* kindName(BehaviourStep::Kind kind) {
         case Kind::Picture: return "picture";
         case Kind::Colour: return "colour";
         case Kind::NothingOutside: return "nothing outside";
+        case Kind::Reader: return "reader";
     }
     return "?";
 }

@@ -24,6 +24,7 @@ struct BehaviourStep {
         Picture,         // `control` shows the picture at the resource path `text`
         Colour,          // the label `control` has the text colour `text` (RRGGBB)
         NothingOutside,  // nothing has reached outside the windows so far
+        Reader,          // a screen reader's step of the accessibility table, `text` as written there
     };
     Kind kind;
     std::string window = {};  // the window acted on or looked at
@@ -43,6 +44,11 @@ struct CompiledRow {
 };
 
 const std::vector<CompiledRow>& compiledRows();
+
+// Another table's row compiled the same way: reached from the program's start as `window` is, its steps
+// those of the behaviour rows; the verbs in `readerVerbs` become Reader steps, left to that table's runner.
+CompiledRow compileRow(const std::string& name, const std::string& window,
+                       const std::vector<std::string>& steps, const std::vector<std::string>& readerVerbs);
 const char* kindName(BehaviourStep::Kind kind);
 
 }  // namespace zolt::testing

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "assets/resources.h"
+#include "platform/accessibility.h"
 #include "platform/application.h"
 #include "platform/input_calls.h"
 #include "platform/null/null_backend.h"
@@ -12,6 +13,7 @@
 #include "platform/window_state.h"
 #include "tests/support/behaviour.h"
 #include "tests/support/outside_recorder.h"
+#include "tests/support/reader.h"
 #include "ui/drag_flag.h"
 #include "ui/program.h"
 
@@ -102,25 +104,116 @@ private:
     OutsideRecorder& outside_;
 };
 
+// Reads what the core tells every system's screen readers, as the systems' own readers are given it.
+class NullReader final : public ReaderDriver {
+public:
+    std::string caption(Form& window) override { return window.layout().caption; }
+    std::vector<std::string> elements(Form& window) override {
+        std::vector<std::string> found;
+        for (const Control* control : accessibleControls(window)) {
+            const AccessibleControl element = accessibleOf(*control);
+            if (!element.name.empty()) found.push_back(roleName(element.role) + " " + element.name);
+        }
+        return found;
+    }
+    std::string value(Form& window) override {
+        const Control* field = named(window, "计算结果");
+        return field != nullptr ? accessibleState(*field).value : "(none)";
+    }
+    std::vector<std::string> states(Form& window, const std::string& name) override {
+        const Control* element = named(window, name);
+        if (element == nullptr) return {"(none)"};
+        const AccessibleState state = accessibleState(*element);
+        std::vector<std::string> has;
+        if (state.focusable) has.emplace_back("focusable");
+        if (state.focused) has.emplace_back("focused");
+        if (state.readOnly) has.emplace_back("readonly");
+        if (state.pressed) has.emplace_back("pressed");
+        return has;
+    }
+    bool hasAction(Form& window, const std::string& name) override {
+        const Control* element = named(window, name);
+        return element != nullptr && defaultActionName(accessibleOf(*element).role) != nullptr;
+    }
+    bool act(Form& window, const std::string& name) override {
+        Control* element = named(window, name);
+        if (element == nullptr || !doDefaultAction(*element)) return false;
+        null::runPending();
+        return true;
+    }
+
+private:
+    static std::string roleName(AccessibleRole role) {
+        switch (role) {
+            case AccessibleRole::Button: return "button";
+            case AccessibleRole::Link: return "link";
+            case AccessibleRole::Text: return "text";
+            case AccessibleRole::Display: return "field";
+            case AccessibleRole::Graphic: return "graphic";
+        }
+        return "?";
+    }
+    static Control* named(Form& window, const std::string& name) {
+        for (const auto& control : window.controls()) {
+            const AccessibleControl element = accessibleOf(*control);
+            if (!element.hidden && element.name == name) return control.get();
+        }
+        return nullptr;
+    }
+};
+
+// A fresh program on the null back end, its outside effects recorded.
+class NullProgram {
+public:
+    NullProgram() {
+        installResources(kResources);
+        null::setAvailableArea({0, 0, 1280, 1024});
+        Module1::DragFlag = 0;
+    }
+    ~NullProgram() {
+        program.reset();
+        null::runPending();
+    }
+    OutsideRecorder outside;
+    NullDriver driver{outside};
+    NullReader reader;
+    std::unique_ptr<Program> program = std::make_unique<Program>();
+};
+
 class NullBehaviour : public ::testing::TestWithParam<CompiledRow> {};
 
 TEST_P(NullBehaviour, Row) {
-    installResources(kResources);
-    null::setAvailableArea({0, 0, 1280, 1024});
-    Module1::DragFlag = 0;
-    OutsideRecorder outside;
-    NullDriver driver(outside);
-    std::string failure;
-    {
-        Program program;
-        failure = runBehaviour(GetParam(), program, driver, false);
-    }
-    null::runPending();
-    EXPECT_EQ(failure, "");
+    NullProgram run;
+    EXPECT_EQ(runBehaviour(GetParam(), *run.program, run.driver, false), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, NullBehaviour, ::testing::ValuesIn(compiledRows()),
                          [](const ::testing::TestParamInfo<CompiledRow>& row) {
+                             return rowName(row.param.name);
+                         });
+
+class NullWindowsRead : public ::testing::TestWithParam<AccessibleWindowRow> {};
+
+TEST_P(NullWindowsRead, AsTheTableSays) {
+    NullProgram run;
+    EXPECT_EQ(readWindow(GetParam(), *run.program, run.driver, run.reader), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, NullWindowsRead, ::testing::ValuesIn(accessibleWindows()),
+                         [](const ::testing::TestParamInfo<AccessibleWindowRow>& row) {
+                             return row.param.window;
+                         });
+
+class NullReaderSessions : public ::testing::TestWithParam<AccessibilityRow> {};
+
+TEST_P(NullReaderSessions, Row) {
+    NullProgram run;
+    EXPECT_EQ(runReader(GetParam(), *run.program, run.driver, run.reader), "");
+    EXPECT_EQ(run.outside.take(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, NullReaderSessions, ::testing::ValuesIn(accessibilityRows()),
+                         [](const ::testing::TestParamInfo<AccessibilityRow>& row) {
                              return rowName(row.param.name);
                          });
 

@@ -1,13 +1,16 @@
-// Prints the behaviour rows (tests/support/behaviour_rows.h) as JSON for the browser's runner, with the
-// intervals of the windows' timers from their layouts, which the runner moves the page's clock by.
+// Prints the behaviour rows and the accessibility table, compiled to steps (tests/support/behaviour_steps.h),
+// as JSON for the browser's runner: it does what each step says and compares what the page and the
+// program then hold with the values the steps carry.
 
 #include <cstdio>
 #include <string>
 
-#include "assets/layouts.h"
-#include "tests/support/behaviour_rows.h"
+#include "tests/support/accessibility_rows.h"
+#include "tests/support/behaviour_steps.h"
 
 namespace {
+
+using namespace zolt::testing;
 
 std::string quoted(const std::string& text) {
     std::string out = "\"";
@@ -30,27 +33,48 @@ std::string list(const std::vector<std::string>& lines) {
     return out + "]";
 }
 
+std::string steps(const std::vector<BehaviourStep>& compiled) {
+    std::string out = "[";
+    for (const BehaviourStep& step : compiled) {
+        out += std::string(out.size() > 1 ? ",\n     " : "") + "{\"kind\": " + quoted(kindName(step.kind)) +
+               ", \"window\": " + quoted(step.window) + ", \"x\": " + std::to_string(step.x) +
+               ", \"y\": " + std::to_string(step.y) + ", \"button\": " + std::to_string(step.button) +
+               ", \"milliseconds\": " + std::to_string(step.milliseconds) +
+               ", \"control\": " + quoted(step.control) + ", \"text\": " + quoted(step.text) +
+               ", \"source\": " + quoted(step.source) + "}";
+    }
+    return out + "]";
+}
+
 }  // namespace
 
 int main() {
-    using namespace zolt;
     std::printf("{\"rows\": [\n");
-    const auto& rows = testing::behaviourRows();
+    const auto& rows = compiledRows();
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const testing::BehaviourRow& row = rows[i];
-        std::printf("  {\"name\": %s, \"window\": %s, \"steps\": %s, \"outside\": %s}%s\n",
-                    quoted(row.name).c_str(), quoted(row.window).c_str(), list(row.steps).c_str(),
-                    list(row.outside).c_str(), i + 1 < rows.size() ? "," : "");
+        std::printf("  {\"name\": %s, \"outside\": %s,\n   \"steps\": %s}%s\n", quoted(rows[i].name).c_str(),
+                    list(rows[i].outside).c_str(), steps(rows[i].steps).c_str(),
+                    i + 1 < rows.size() ? "," : "");
     }
-    std::printf("], \"timers\": {");
-    const char* comma = "";
-    for (const FormLayout* form : {&frmheadLayout, &frmmainLayout, &jjjmLayout, &frmaboutLayout}) {
-        for (const ControlLayout& control : form->controls) {
-            if (control.kind != ControlKind::Timer) continue;
-            std::printf("%s\"%s.%s\": %d", comma, form->name, control.name, control.interval);
-            comma = ", ";
-        }
+    std::printf("],\n\"accessibleWindows\": [\n");
+    const auto& windows = accessibleWindows();
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        const std::string window = windows[i].window;
+        const CompiledRow reach =
+            compileRow(window, window == "Frmhead" ? "start" : window, {"on " + window}, {});
+        std::printf("  {\"name\": %s, \"caption\": %s, \"elements\": %s,\n   \"steps\": %s}%s\n",
+                    quoted(window).c_str(), quoted(windows[i].caption).c_str(),
+                    list(windows[i].elements).c_str(), steps(reach.steps).c_str(),
+                    i + 1 < windows.size() ? "," : "");
     }
-    std::printf("}}\n");
+    std::printf("],\n\"readerRows\": [\n");
+    const auto& readers = accessibilityRows();
+    for (std::size_t i = 0; i < readers.size(); ++i) {
+        const CompiledRow row = compileRow(readers[i].name, readers[i].window, readers[i].steps,
+                                           {"act", "action", "states", "value"});
+        std::printf("  {\"name\": %s,\n   \"steps\": %s}%s\n", quoted(row.name).c_str(),
+                    steps(row.steps).c_str(), i + 1 < readers.size() ? "," : "");
+    }
+    std::printf("]}\n");
     return 0;
 }
