@@ -272,9 +272,12 @@ void inputWindowMoved(Form& form, int x, int y) {
     if (state.moving || !form.isLoaded()) return;  // the toolkit's own note of the request being made
     const auto report = std::find(state.requested.begin(), state.requested.end(), std::pair{x, y});
     if (report != state.requested.end()) {
-        // The window system has carried out our requests up to this one.
+        // The window system has carried out our requests up to this one. Only the last request is where the
+        // window stays: an earlier one is a step it has already left (a drag), but the last may come after a
+        // report of where the window stood before it, which must not be where it is taken to stand.
+        const bool last = report + 1 == state.requested.end();
         state.requested.erase(state.requested.begin(), report + 1);
-        return;
+        if (!last) return;
     }
     if (x != pixelsFromTwips(state.left)) state.left = twipsFromPixels(x);
     if (y != pixelsFromTwips(state.top)) state.top = twipsFromPixels(y);

@@ -351,6 +351,14 @@ TEST_F(Core, MovesReportedLater) {
     inputWindowMoved(form, 400, 300);
     EXPECT_EQ(form.left(), twipsFromPixels(400));
     EXPECT_EQ(form.top(), twipsFromPixels(300));
+
+    // A report of where the window stood before the last request, then of the request carried out: the
+    // window stands where it was asked to be.
+    form.setLeft(1500);
+    inputWindowMoved(form, 400, 300);
+    EXPECT_EQ(form.left(), twipsFromPixels(400));
+    null::deliverMoves();
+    EXPECT_EQ(form.left(), 1500.f);
 }
 
 // The program ends when its last window is unloaded, after the handler that did it, and not in the
