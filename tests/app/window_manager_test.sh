@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real calculator under a real window manager, with a desktop panel that reserves the top 32 pixels:
 # both windows placed, keys clicked and typed, the window moved from outside and then clicked and dragged,
-# the switch to the strip window (kept out of the panel's way) and back, hide and more.
+# the switch to the strip window (kept out of the panel's way) and back, hide and more, and the work area
+# changing under a loaded window.
 # Usage: window_manager_test.sh mutter|openbox path/to/zolt
 wm=$1
 here=$(dirname "$(realpath "$0")")
@@ -74,6 +75,15 @@ click_on "$simple" jjjm.labelmore  # more
 full_again() { [ "$(height "$simple")" = "$full" ]; }
 wait_until 2 full_again || fail "more left the strip window $(height "$simple") high"
 echo "the strip window below the panel, its keys, hide and more"
+
+# The work area changes under the loaded window: a taller panel comes in the old one's place, and the strip
+# window, now partly under it, is moved just below it; its keys work where it stands.
+stop_panel
+start_panel 80
+wait_for_place "$simple" "X=$x Y=80 " "the strip window after the panel grew"
+click_on "$simple" jjjm.Labelpf
+expect_display "6561" "81 squared on the strip window after the panel grew"
+echo "the strip window kept within the work area when it changed"
 
 click_on "$simple" jjjm.biaozhun  # back to the standard window
 read -r x y _ < <(laid_out Frmmain)

@@ -182,6 +182,40 @@ private slots:
         QCOMPARE(log_.mid(2), (QStringList{"move field 0 0 300,150"}));
     }
 
+    // Another window taking over in the middle of a press (a dialog, the user's Alt+Tab) takes the pointer:
+    // the press ends there with its one MouseUp, so a key's faces stay in step, and the release that comes
+    // later is nobody's. The next tap is a whole press and click again.
+    void aPressLostToAnotherWindow() {
+        PictureBox& key = form_->pictureBox(kKey);
+        const auto exchange = [&](const MouseArgs&) {
+            exchangePictures(key, *key.pressedFace(), form_->pictureBox(kHolder));
+        };
+        key.onMouseDown += exchange;
+        key.onMouseUp += exchange;
+        const Picture resting = filled({35, 25}, Qt::blue);
+        key.setPicture(resting);
+        form_->pictureBox(kFace).setPicture(filled({35, 25}, Qt::red));
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+
+        pointAt(QPoint(105, 103));
+        QTest::mousePress(window(), Qt::LeftButton, {}, QPoint(105, 103));
+        QVERIFY(!(key.picture() == resting));
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(key.picture() == resting);
+        QTest::mouseRelease(window(), Qt::LeftButton, {}, QPoint(105, 103));
+        QCOMPARE(log_, (QStringList{"down key 1 0 75,45", "up key 1 0 75,45"}));
+
+        window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+        log_.clear();
+        QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(105, 103));
+        QCOMPARE(log_, (QStringList{"down key 1 0 75,45", "up key 1 0 75,45", "click key"}));
+        QVERIFY(key.picture() == resting);
+    }
+
     void handlerUnloadsItsWindow() {
         QPointer<QWidget> gone = window();
         form_->pictureBox(kKey).onMouseUp += [this](const MouseArgs&) {

@@ -1,5 +1,5 @@
-// The standard window: what its behaviour rows (tests/support/behaviour.cpp) do not show: a switch in the
-// middle of a drag, and the links as each system opens them.
+// The standard window: what its behaviour rows (tests/support/behaviour_rows.cpp) do not show: a switch in
+// the middle of a drag, a press lost to another window, and the links as each system opens them.
 
 #include "platform/twips.h"
 #include "tests/ui/program_fixture.h"
@@ -36,6 +36,29 @@ private slots:
         QTest::mouseMove(nativeWidget(simple), QPoint(150, 20));
         QTest::mouseMove(nativeWidget(simple), QPoint(100, 30));
         QCOMPARE(nativeWidget(simple)->pos(), QPoint(72, 4));
+    }
+
+    // A press on 7 that another window takes over (a dialog, the user's Alt+Tab): the key is at rest again
+    // at once; its late release types nothing, and the next click types 7 once.
+    void aPressLostToAnotherWindow() {
+        QWidget* w = nativeWidget(window());
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        const Picture resting = Picture::fromResource(window().pictureBox(Pic7).layout().picture);
+        press(window(), Pic7);
+        QVERIFY(!(window().pictureBox(Pic7).picture() == resting));
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(window().pictureBox(Pic7).picture() == resting);
+        release(window(), Pic7);
+        QCOMPARE(display(window()), QString());
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        click(window(), Pic7);
+        QCOMPARE(display(window()), QStringLiteral("7"));
+        QVERIFY(window().pictureBox(Pic7).picture() == resting);
+        QVERIFY(window().textBox(sr).hasFocus());
     }
 
     // On Windows the links start these exact command lines.
