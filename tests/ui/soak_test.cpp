@@ -2,7 +2,8 @@
 // drags, typed keys of the table and any other code, window switches, hide and more, the about window
 // opened, closed and timed out. Message boxes are the real ones, answered as a user would; the end of the
 // program is recorded and the run goes on. After every step the display is checked; at the end the
-// program has as many widgets as after it was loaded, and the growth of resident memory is printed.
+// program has as many widgets as after it was loaded, and resident memory has grown by no more than a
+// bound in the second half of the run, once what is made only once has been made.
 //
 // ZOLT_SOAK_EVENTS sets the number of steps (default 5000), ZOLT_SOAK_START the generator's start value.
 
@@ -208,7 +209,9 @@ private slots:
         const qsizetype widgetsAfterLoad = liveWidgets();
         const long memoryAfterLoad = residentKiB();
 
+        long memoryHalfway = memoryAfterLoad;
         for (int i = 0; i < events; ++i) {
+            if (i == events / 2) memoryHalfway = residentKiB();
             step();
             const QString found = fault();
             if (!found.isEmpty()) QFAIL(qPrintable(QStringLiteral("after step %1: %2").arg(i).arg(found)));
@@ -226,9 +229,22 @@ private slots:
             "%d steps: %d message boxes answered, %d menus closed, %d outside programs, %d ends of the "
             "program, %d times no window left\n",
             events, outside.answered, outside.menus, outside.started, outside.ends, outside.lastWindowGone);
-        std::printf("resident memory: %ld KiB after load, %ld KiB at the end, growth %ld KiB\n",
-                    memoryAfterLoad, memoryAfter, memoryAfter - memoryAfterLoad);
+        std::printf(
+            "resident memory: %ld KiB after load, %ld KiB halfway, %ld KiB at the end, growth %ld KiB, %ld "
+            "KiB in "
+            "the second half\n",
+            memoryAfterLoad, memoryHalfway, memoryAfter, memoryAfter - memoryAfterLoad,
+            memoryAfter - memoryHalfway);
         std::fflush(stdout);
+        // The first steps settle what is made once (the first message box, the menu, the fonts' caches); a
+        // leak grows with every step after them. Under the address sanitizer freed memory is held back on
+        // purpose, and its leak checker looks at every block instead.
+#ifndef __SANITIZE_ADDRESS__
+        constexpr long kSecondHalfKiB = 2048;
+        QVERIFY2(memoryAfter - memoryHalfway <= kSecondHalfKiB,
+                 qPrintable(QStringLiteral("resident memory grew by %1 KiB in the second half of the run")
+                                .arg(memoryAfter - memoryHalfway)));
+#endif
     }
 };
 
