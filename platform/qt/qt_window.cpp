@@ -38,13 +38,12 @@ FormWidget::FormWidget(Form& form)
 
 // Another window or program taking over ends a press under way: its release will not come here. The
 // window active again has its focus back where the core says.
+// Reported before Qt's own handling, which may delete the widget (a deferred delete is an event too).
 bool FormWidget::event(QEvent* event) {
     const QEvent::Type type = event->type();
-    const bool handled = QWidget::event(event);
-    if (form_ == nullptr) return handled;
-    if (type == QEvent::WindowDeactivate || type == QEvent::Hide) inputPointerLost();
-    if (type == QEvent::WindowActivate) inputWindowActivated(*form_);
-    return handled;
+    if (form_ != nullptr && (type == QEvent::WindowDeactivate || type == QEvent::Hide)) inputPointerLost();
+    if (form_ != nullptr && type == QEvent::WindowActivate) inputWindowActivated(*form_);
+    return QWidget::event(event);
 }
 
 void FormWidget::paintEvent(QPaintEvent*) {
