@@ -33,11 +33,27 @@ LONG roleOf(AccessibleRole role) {
     return ROLE_SYSTEM_CLIENT;
 }
 
-BSTR textOf(std::string_view text) {
-    return SysAllocString(wide(text).c_str());
+// The text as a new string for the caller; out of memory when none could be made.
+HRESULT giveText(std::string_view text, BSTR* out) {
+    *out = SysAllocString(wide(text).c_str());
+    return *out != nullptr ? S_OK : E_OUTOFMEMORY;
+}
+
+HRESULT giveNumber(long number, VARIANT* out) {
+    out->vt = VT_I4;
+    out->lVal = number;
+    return S_OK;
+}
+
+bool isSelf(const VARIANT& child) {
+    return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
 }
 
 // A COM object is released, never deleted through its interface, which has no virtual destructor.
+// Every method answers a careless caller as COM expects: a null out pointer is refused before anything is
+// written, every out value is empty when the answer is a failure, a child that is neither the window
+// (CHILDID_SELF) nor one of its elements is an invalid argument, and once the window has gone every
+// question is answered "not connected".
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
 class WindowAccessible final : public IAccessible {
@@ -45,7 +61,7 @@ public:
     explicit WindowAccessible(Win32Window& window) : window_(&window) {}
     void disconnect() { window_ = nullptr; }
 
-    // IUnknown
+    // IUnknown: answered for as long as a client holds the object.
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
         if (object == nullptr) return E_POINTER;
         if (IsEqualIID(id, IID_IUnknown) || IsEqualIID(id, IID_IDispatch) || IsEqualIID(id, kIAccessible)) {
@@ -65,86 +81,93 @@ public:
 
     // IDispatch: readers use the interface directly.
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
+        if (count == nullptr) return E_POINTER;
         *count = 0;
-        return S_OK;
+        return window_ == nullptr ? kNotThere : S_OK;
     }
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo** info) override {
+        if (info == nullptr) return E_POINTER;
+        *info = nullptr;
+        return window_ == nullptr ? kNotThere : E_NOTIMPL;
+    }
     HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
-        return E_NOTIMPL;
+        return window_ == nullptr ? kNotThere : E_NOTIMPL;
     }
     HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
                                      UINT*) override {
-        return E_NOTIMPL;
+        return window_ == nullptr ? kNotThere : E_NOTIMPL;
     }
 
     // IAccessible
     HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
+        if (parent == nullptr) return E_POINTER;
+        *parent = nullptr;
         if (window_ == nullptr) return kNotThere;
-        return AccessibleObjectFromWindow(window_->handle(), DWORD(OBJID_WINDOW), IID_IDispatch,
-                                          reinterpret_cast<void**>(parent));
+        const HRESULT result = AccessibleObjectFromWindow(window_->handle(), DWORD(OBJID_WINDOW),
+                                                          IID_IDispatch, reinterpret_cast<void**>(parent));
+        if (FAILED(result)) *parent = nullptr;
+        return result;
     }
     HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
+        if (count == nullptr) return E_POINTER;
+        *count = 0;
         if (window_ == nullptr) return kNotThere;
         *count = long(elements().size());
         return S_OK;
     }
+    // The elements are simple: none is an object of its own.
     HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) override {
+        if (object == nullptr) return E_POINTER;
         *object = nullptr;
         if (window_ == nullptr) return kNotThere;
-        return elementOf(child) != nullptr ? S_FALSE
-                                           : E_INVALIDARG;  // simple elements, no objects of their own
+        return elementOf(child) != nullptr ? S_FALSE : E_INVALIDARG;
     }
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
+        if (name == nullptr) return E_POINTER;
         *name = nullptr;
         if (window_ == nullptr) return kNotThere;
-        if (isSelf(child)) {
-            *name = textOf(window_->form().layout().caption);
-            return S_OK;
-        }
+        if (isSelf(child)) return giveText(window_->form().layout().caption, name);
         const Control* control = elementOf(child);
         if (control == nullptr) return E_INVALIDARG;
-        *name = textOf(accessibleOf(*control).name);
-        return S_OK;
+        return giveText(accessibleOf(*control).name, name);
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
+        if (value == nullptr) return E_POINTER;
         *value = nullptr;
         if (window_ == nullptr) return kNotThere;
         if (isSelf(child)) return DISP_E_MEMBERNOTFOUND;
         const Control* control = elementOf(child);
         if (control == nullptr) return E_INVALIDARG;
         if (accessibleOf(*control).role != AccessibleRole::Display) return DISP_E_MEMBERNOTFOUND;
-        *value = textOf(accessibleState(*control).value);
-        return S_OK;
+        return giveText(accessibleState(*control).value, value);
     }
+    // What the element's tip says.
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
+        if (description == nullptr) return E_POINTER;
         *description = nullptr;
         if (window_ == nullptr) return kNotThere;
-        const Control* control = elementOf(child);
-        if (control == nullptr || control->layout().toolTip == nullptr) return S_FALSE;
-        *description = textOf(control->layout().toolTip);  // what the tip says
-        return S_OK;
-    }
-    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
-        VariantInit(role);
-        if (window_ == nullptr) return kNotThere;
-        role->vt = VT_I4;
-        if (isSelf(child)) {
-            role->lVal = ROLE_SYSTEM_CLIENT;
-            return S_OK;
-        }
+        if (isSelf(child)) return S_FALSE;
         const Control* control = elementOf(child);
         if (control == nullptr) return E_INVALIDARG;
-        role->lVal = roleOf(accessibleOf(*control).role);
-        return S_OK;
+        if (control->layout().toolTip == nullptr) return S_FALSE;
+        return giveText(control->layout().toolTip, description);
+    }
+    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
+        if (role == nullptr) return E_POINTER;
+        VariantInit(role);
+        if (window_ == nullptr) return kNotThere;
+        if (isSelf(child)) return giveNumber(ROLE_SYSTEM_CLIENT, role);
+        const Control* control = elementOf(child);
+        if (control == nullptr) return E_INVALIDARG;
+        return giveNumber(roleOf(accessibleOf(*control).role), role);
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
+        if (state == nullptr) return E_POINTER;
         VariantInit(state);
         if (window_ == nullptr) return kNotThere;
-        state->vt = VT_I4;
         if (isSelf(child)) {
-            state->lVal = STATE_SYSTEM_FOCUSABLE |
-                          (GetForegroundWindow() == window_->handle() ? STATE_SYSTEM_FOCUSED : 0);
-            return S_OK;
+            const bool active = GetForegroundWindow() == window_->handle();
+            return giveNumber(STATE_SYSTEM_FOCUSABLE | (active ? STATE_SYSTEM_FOCUSED : 0), state);
         }
         const Control* control = elementOf(child);
         if (control == nullptr) return E_INVALIDARG;
@@ -155,129 +178,144 @@ public:
         if (is.readOnly) flags |= STATE_SYSTEM_READONLY;
         if (is.pressed) flags |= STATE_SYSTEM_PRESSED;
         if (accessibleOf(*control).role == AccessibleRole::Link) flags |= STATE_SYSTEM_LINKED;
-        state->lVal = flags;
-        return S_OK;
+        return giveNumber(flags, state);
     }
-    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT, BSTR* help) override {
+    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
+        if (help == nullptr) return E_POINTER;
         *help = nullptr;
-        return window_ == nullptr ? kNotThere : S_FALSE;
+        return none(child);
     }
-    HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT, long* topic) override {
+    HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, long* topic) override {
+        if (file == nullptr || topic == nullptr) return E_POINTER;
         *file = nullptr;
         *topic = 0;
-        return window_ == nullptr ? kNotThere : S_FALSE;
+        return none(child);
     }
-    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT, BSTR* shortcut) override {
+    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) override {
+        if (shortcut == nullptr) return E_POINTER;
         *shortcut = nullptr;
-        return window_ == nullptr ? kNotThere : S_FALSE;
+        return none(child);
     }
     HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override {
+        if (focus == nullptr) return E_POINTER;
         VariantInit(focus);
         if (window_ == nullptr) return kNotThere;
         const auto list = elements();
         for (std::size_t i = 0; i < list.size(); ++i) {
-            if (accessibleState(*list[i]).focused) {
-                focus->vt = VT_I4;
-                focus->lVal = long(i + 1);
-                return S_OK;
-            }
+            if (accessibleState(*list[i]).focused) return giveNumber(long(i + 1), focus);
         }
         return S_FALSE;
     }
     HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selection) override {
+        if (selection == nullptr) return E_POINTER;
         VariantInit(selection);
         return window_ == nullptr ? kNotThere : S_FALSE;
     }
     HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
+        if (action == nullptr) return E_POINTER;
         *action = nullptr;
         if (window_ == nullptr) return kNotThere;
+        if (isSelf(child)) return DISP_E_MEMBERNOTFOUND;
         const Control* control = elementOf(child);
-        const char* name = control != nullptr ? defaultActionName(accessibleOf(*control).role) : nullptr;
+        if (control == nullptr) return E_INVALIDARG;
+        const char* name = defaultActionName(accessibleOf(*control).role);
         if (name == nullptr) return DISP_E_MEMBERNOTFOUND;
-        *action = textOf(name);
-        return S_OK;
+        return giveText(name, action);
     }
-    HRESULT STDMETHODCALLTYPE accSelect(long, VARIANT) override {
-        return window_ == nullptr ? kNotThere : DISP_E_MEMBERNOTFOUND;
+    HRESULT STDMETHODCALLTYPE accSelect(long, VARIANT child) override {
+        if (window_ == nullptr) return kNotThere;
+        if (!isSelf(child) && elementOf(child) == nullptr) return E_INVALIDARG;
+        return DISP_E_MEMBERNOTFOUND;
     }
     HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height,
                                           VARIANT child) override {
+        if (left == nullptr || top == nullptr || width == nullptr || height == nullptr) return E_POINTER;
+        *left = *top = *width = *height = 0;
         if (window_ == nullptr) return kNotThere;
         HWND handle = window_->handle();
         if (!isSelf(child)) {
             const Control* control = elementOf(child);
             if (control == nullptr) return E_INVALIDARG;
-            const auto* native = static_cast<const Win32Control*>(control->native());
+            const auto* native = nativeOf<Win32Control>(*control);
             if (native == nullptr) return kNotThere;
             handle = native->handle();
         }
         RECT place;
-        GetWindowRect(handle, &place);
+        if (!GetWindowRect(handle, &place)) return kNotThere;
         *left = place.left;
         *top = place.top;
         *width = place.right - place.left;
         *height = place.bottom - place.top;
         return S_OK;
     }
+    // Among the elements in their order; the window's own neighbours are its parent's to tell.
     HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override {
+        if (end == nullptr) return E_POINTER;
         VariantInit(end);
         if (window_ == nullptr) return kNotThere;
+        if (direction < NAVDIR_UP || direction > NAVDIR_LASTCHILD) return E_INVALIDARG;
+        if (!isSelf(start) && elementOf(start) == nullptr) return E_INVALIDARG;
         const long count = long(elements().size());
-        long at = 0;
-        if (direction == NAVDIR_FIRSTCHILD || direction == NAVDIR_LASTCHILD) {
-            if (!isSelf(start) || count == 0) return S_FALSE;
-            at = direction == NAVDIR_FIRSTCHILD ? 1 : count;
-        } else if (direction == NAVDIR_NEXT || direction == NAVDIR_PREVIOUS) {
-            if (elementOf(start) == nullptr) return isSelf(start) ? S_FALSE : E_INVALIDARG;
-            at = start.lVal + (direction == NAVDIR_NEXT ? 1 : -1);
-            if (at < 1 || at > count) return S_FALSE;
-        } else {
-            return S_FALSE;
+        switch (direction) {
+            case NAVDIR_FIRSTCHILD:
+            case NAVDIR_LASTCHILD:
+                if (!isSelf(start) || count == 0) return S_FALSE;
+                return giveNumber(direction == NAVDIR_FIRSTCHILD ? 1 : count, end);
+            case NAVDIR_NEXT:
+            case NAVDIR_PREVIOUS: {
+                if (isSelf(start)) return S_FALSE;
+                const long at = start.lVal + (direction == NAVDIR_NEXT ? 1 : -1);
+                if (at < 1 || at > count) return S_FALSE;
+                return giveNumber(at, end);
+            }
+            default: return S_FALSE;  // no spatial navigation
         }
-        end->vt = VT_I4;
-        end->lVal = at;
-        return S_OK;
     }
     HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* found) override {
+        if (found == nullptr) return E_POINTER;
         VariantInit(found);
         if (window_ == nullptr) return kNotThere;
         const POINT point{x, y};
         RECT whole;
-        GetWindowRect(window_->handle(), &whole);
-        if (!PtInRect(&whole, point)) return S_FALSE;
+        if (!GetWindowRect(window_->handle(), &whole) || !PtInRect(&whole, point)) return S_FALSE;
         const auto list = elements();
-        found->vt = VT_I4;
-        found->lVal = CHILDID_SELF;
         for (std::size_t i = 0; i < list.size(); ++i) {
-            const auto* native = static_cast<const Win32Control*>(list[i]->native());
+            const auto* native = nativeOf<Win32Control>(*list[i]);
             RECT place;
-            if (native != nullptr && GetWindowRect(native->handle(), &place) && PtInRect(&place, point)) {
-                found->lVal = long(i + 1);
-                break;
-            }
+            if (native != nullptr && GetWindowRect(native->handle(), &place) && PtInRect(&place, point))
+                return giveNumber(long(i + 1), found);
         }
-        return S_OK;
+        return giveNumber(CHILDID_SELF, found);
     }
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
         if (window_ == nullptr) return kNotThere;
+        if (isSelf(child)) return DISP_E_MEMBERNOTFOUND;
         const Control* control = elementOf(child);
-        if (control == nullptr) return isSelf(child) ? DISP_E_MEMBERNOTFOUND : E_INVALIDARG;
+        if (control == nullptr) return E_INVALIDARG;
         return doDefaultAction(const_cast<Control&>(*control)) ? S_OK : DISP_E_MEMBERNOTFOUND;
     }
     // Nothing a reader says is written: the display shows what the calculator gives it.
-    HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR) override { return unwritable(child); }
+    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR) override { return unwritable(child); }
 
 private:
     ~WindowAccessible() = default;
 
-    static bool isSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
     std::vector<const Control*> elements() const { return accessibleControls(window_->form()); }
     const Control* elementOf(const VARIANT& child) const {
         if (child.vt != VT_I4) return nullptr;
         const auto list = elements();
         return child.lVal >= 1 && std::size_t(child.lVal) <= list.size() ? list[std::size_t(child.lVal - 1)]
                                                                          : nullptr;
+    }
+    // What no element has (help, a shortcut).
+    HRESULT none(const VARIANT& child) const {
+        if (window_ == nullptr) return kNotThere;
+        return isSelf(child) || elementOf(child) != nullptr ? S_FALSE : E_INVALIDARG;
+    }
+    HRESULT unwritable(const VARIANT& child) const {
+        if (window_ == nullptr) return kNotThere;
+        return isSelf(child) || elementOf(child) != nullptr ? E_NOTIMPL : E_INVALIDARG;
     }
 
     LONG references_ = 1;
@@ -307,13 +345,6 @@ long accessibleChildOf(const Control& control) {
         if (list[i] == &control) return long(i + 1);
     }
     return CHILDID_SELF;
-}
-
-void announce(const Control& control, DWORD event) {
-    const auto* window = static_cast<const Win32Window*>(control.form().native());
-    const long child = accessibleChildOf(control);
-    if (window != nullptr && child != CHILDID_SELF)
-        NotifyWinEvent(event, window->handle(), OBJID_CLIENT, child);
 }
 
 }  // namespace zolt

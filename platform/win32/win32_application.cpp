@@ -1,22 +1,32 @@
-// The program on Windows: COM for the imaging component, the event loop, and the layer's own messages,
-// which a hidden message-only window receives so that they arrive inside a message box's loop too.
+// The program on Windows: COM for the imaging component, the event loop, the clock, and the program's one
+// wake-up, which a hidden message-only window receives so that it arrives inside a message box's loop too.
 
 #include "platform/win32/win32_backend.h"  // windows.h before the other system headers
 
 #include <objbase.h>
 
+#include <chrono>
+#include <cmath>
 #include <cstdio>
+
+#include "platform/input_calls.h"
 
 namespace zolt {
 
 namespace {
 
 constexpr wchar_t kMessagesClass[] = L"ZoltMessages";
-constexpr UINT kRunLater = WM_APP;
+constexpr UINT kWakeSoon = WM_APP;
+constexpr UINT_PTR kWakeTimer = 1;
 
 LRESULT CALLBACK messagesProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message != kRunLater) return DefWindowProcW(handle, message, wParam, lParam);
-    runWaiting();
+    if (message == WM_TIMER && wParam == kWakeTimer) {
+        KillTimer(handle, kWakeTimer);  // one wake-up: the core asks for the next
+        inputWake();
+        return 0;
+    }
+    if (message != kWakeSoon) return DefWindowProcW(handle, message, wParam, lParam);
+    inputWake();
     return 0;
 }
 
@@ -69,8 +79,27 @@ std::unique_ptr<NativeApplication> createNativeApplication(int&, char**, const c
     return std::make_unique<Win32Application>();
 }
 
-void wakeSoon() {
-    PostMessageW(messagesWindow(), kRunLater, 0, 0);
+double nativeNow() {
+    static const auto start = std::chrono::steady_clock::now();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A window timer, whole milliseconds rounded up so that the wake-up never comes before the timer is due;
+// none to wait for: a posted wake-up, as soon as the current message is handled.
+void nativeWakeAfter(double milliseconds) {
+    HWND window = messagesWindow();
+    KillTimer(window, kWakeTimer);
+    if (milliseconds < 0) return;
+    const double whole = std::ceil(milliseconds);
+    if (whole <= 0)
+        PostMessageW(window, kWakeSoon, 0, 0);
+    else
+        SetTimer(window, kWakeTimer, whole < double(USER_TIMER_MAXIMUM) ? UINT(whole) : USER_TIMER_MAXIMUM,
+                 nullptr);
+}
+
+void nativeWakeSoon() {
+    PostMessageW(messagesWindow(), kWakeSoon, 0, 0);
 }
 
 }  // namespace zolt

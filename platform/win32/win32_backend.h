@@ -17,6 +17,7 @@
 #include "platform/form.h"
 #include "platform/layout.h"
 #include "platform/picture.h"
+#include "platform/window_state.h"
 
 struct IAccessible;
 
@@ -27,8 +28,10 @@ std::wstring wide(std::string_view text);
 std::string narrow(std::wstring_view text);
 COLORREF colorRef(Color color);
 
-// The bytes of the program's resource at a path, as the build numbered it; empty when there is none.
+// The bytes of the program's resource at a path, as the build numbered it in the installed set or in the
+// set given; empty when there is none.
 std::span<const unsigned char> resourceBytes(std::string_view path);
+std::span<const unsigned char> resourceBytes(const Resources& resources, std::string_view path);
 // The icon of an .ico resource, its image nearest to the size; null when there is none.
 HICON iconFromResource(const char* path, int size);
 
@@ -73,9 +76,14 @@ void releaseImaging();
 void drawFlatBorder(HDC dc, const RECT& box, int width);
 
 // A mouse message of a window or control, reported to its target with the position measured from where
-// the window stands now; the pointer held by the window that took the press.
+// the window stands now; the pointer held by the window that took the press, and its loss (the capture
+// taken by another window, a mode cancelled) reported as such.
 enum class MouseReport { NotMouse, Reported, Unloaded };
-MouseReport reportMouse(HWND window, MouseTarget& target, UINT message, WPARAM wParam);
+MouseReport reportMouse(HWND window, MouseTarget& target, UINT message, WPARAM wParam, LPARAM lParam);
+// The window was deactivated: a press under way on it ends, and its capture is given up.
+void endPressOf(HWND window);
+// The window or control goes: the capture it held goes with it.
+void forgetCapture(HWND window);
 
 class Win32Window;
 
@@ -88,6 +96,7 @@ public:
     void refresh() override;
     void setFocus() override;
     bool hasFocus() const override;
+    void accessibleChanged(AccessibleChange change) override;
 
     HWND handle() const { return handle_; }
     Control& control() const { return control_; }
@@ -119,12 +128,10 @@ void setToolTipFont(Win32Window& window);                        // after the wi
 extern const IID kIAccessible;
 
 // The window's accessible object, served to screen readers from its top-level window (OBJID_CLIENT), made
-// on the first question; ended with the window. A control's number among its window's accessible children;
-// an event about a control, as readers hear it (a value changed, the focus came, a state changed).
+// on the first question; ended with the window. A control's number among its window's accessible children.
 LRESULT answerAccessibility(Win32Window& window, WPARAM flags, LPARAM object, IAccessible*& served);
 void endAccessibility(IAccessible*& served);
 long accessibleChildOf(const Control& control);
-void announce(const Control& control, DWORD event);
 
 class Win32Window final : public NativeWindow {
 public:
@@ -139,7 +146,6 @@ public:
     void resize(int width, int height) override;
     void show() override;
     std::unique_ptr<NativeControl> createControl(Control& control) override;
-    std::unique_ptr<NativeTimer> createTimer(std::size_t index) override;
 
     HWND handle() const { return handle_; }
     Form& form() const { return form_; }
@@ -150,7 +156,6 @@ public:
     HBRUSH background() const { return background_; }
     HBRUSH fieldBrush(COLORREF colour);  // the display field's background, kept with the window
     HWND tips = nullptr;                 // the window's tooltip control, made with its first tip
-    HWND focus = nullptr;                // the control that had the focus when the window was last left
     IAccessible* accessible = nullptr;   // what screen readers were given
 
 private:
@@ -166,17 +171,5 @@ private:
 
 // The Win32 window of a program's window, or of the window that holds a control; null for none.
 Win32Window* windowOf(HWND handle);
-
-class Win32Timer final : public NativeTimer {
-public:
-    Win32Timer(HWND window, UINT_PTR id) : window_(window), id_(id) {}
-    ~Win32Timer() override { KillTimer(window_, id_); }
-    void start(int milliseconds) override { SetTimer(window_, id_, UINT(milliseconds), nullptr); }
-    void stop() override { KillTimer(window_, id_); }
-
-private:
-    HWND window_;
-    UINT_PTR id_;
-};
 
 }  // namespace zolt

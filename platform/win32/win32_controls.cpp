@@ -1,6 +1,10 @@
 // The controls as Win32 child windows: picture boxes and transparent labels the layer paints itself, the
-// display as an edit control (win32_display_field.cpp); the mouse of each reported to the core.
+// display as an edit control (win32_display_field.cpp); the mouse of each reported to the core, the
+// changes a screen reader is told of sent as the system's events.
 
+#include <utility>
+
+#include "platform/input_calls.h"
 #include "platform/twips.h"
 #include "platform/win32/win32_backend.h"
 
@@ -59,7 +63,7 @@ LRESULT CALLBACK paintedProc(HWND handle, UINT message, WPARAM wParam, LPARAM lP
         EndPaint(handle, &painting);
         return 0;
     }
-    if (reportMouse(handle, native->control(), message, wParam) != MouseReport::NotMouse) return 0;
+    if (reportMouse(handle, native->control(), message, wParam, lParam) != MouseReport::NotMouse) return 0;
     return DefWindowProcW(handle, message, wParam, lParam);
 }
 
@@ -119,19 +123,36 @@ void drawFlatBorder(HDC dc, const RECT& box, int width) {
     }
 }
 
-MouseReport reportMouse(HWND handle, MouseTarget& target, UINT message, WPARAM wParam) {
+namespace {
+
+// The window that took the capture for the press under way; null when the program holds none. Cleared
+// before the program gives the capture up itself, so that only a capture taken away reads as lost.
+HWND captured = nullptr;
+
+void releaseCaptured() {
+    HWND had = std::exchange(captured, nullptr);
+    if (had != nullptr && GetCapture() == had) ReleaseCapture();
+}
+
+}  // namespace
+
+MouseReport reportMouse(HWND handle, MouseTarget& target, UINT message, WPARAM wParam, LPARAM lParam) {
     int button = 0;
     bool down = false, up = false;
     switch (message) {
+        // A double click's second press comes as the double click alone: it is the press.
         case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
             button = kLeftButton;
             down = true;
             break;
         case WM_RBUTTONDOWN:
+        case WM_RBUTTONDBLCLK:
             button = kRightButton;
             down = true;
             break;
         case WM_MBUTTONDOWN:
+        case WM_MBUTTONDBLCLK:
             button = kMiddleButton;
             down = true;
             break;
@@ -148,6 +169,20 @@ MouseReport reportMouse(HWND handle, MouseTarget& target, UINT message, WPARAM w
             up = true;
             break;
         case WM_MOUSEMOVE: break;
+        case WM_CAPTURECHANGED:
+            // Another window took the capture (a box opened mid-press, Alt+Tab, another program): the
+            // release will not come here.
+            if (handle == captured && HWND(lParam) != handle) {
+                captured = nullptr;
+                inputPointerLost();
+            }
+            return MouseReport::Reported;
+        case WM_CANCELMODE:
+            if (handle == captured) {
+                releaseCaptured();
+                inputPointerLost();
+            }
+            return MouseReport::Reported;
         default: return MouseReport::NotMouse;
     }
     // Where the pointer was when the message was made, from where the window stands now.
@@ -161,17 +196,29 @@ MouseReport reportMouse(HWND handle, MouseTarget& target, UINT message, WPARAM w
                       (GetKeyState(VK_MENU) < 0 ? kAltMask : 0);
     bool loaded = true;
     if (down) {
-        if (target.buttonsHeld() == 0) SetCapture(handle);
-        loaded = target.pointerPressed(button, shift, x, y);
+        // Held from the first press; a capture the window holds already (the edit's own) is kept.
+        if (GetCapture() != handle) SetCapture(handle);
+        captured = handle;
+        loaded = inputPointerPressed(target, button, shift, x, y);
     } else if (up) {
-        if ((target.buttonsHeld() & ~button) == 0 && GetCapture() == handle) ReleaseCapture();
-        loaded = target.pointerReleased(button, shift, x, y);
+        // Given up only once the release is reported: giving it up first would read as the press lost.
+        loaded = inputPointerReleased(target, button, shift, x, y);
+        if (loaded && target.buttonsHeld() == 0 && captured == handle) releaseCaptured();
     } else {
         const int held = (wParam & MK_LBUTTON ? kLeftButton : 0) | (wParam & MK_RBUTTON ? kRightButton : 0) |
                          (wParam & MK_MBUTTON ? kMiddleButton : 0);
-        loaded = target.pointerMoved(held, shift, x, y);
+        loaded = inputPointerMoved(target, held, shift, x, y);
     }
     return loaded ? MouseReport::Reported : MouseReport::Unloaded;
+}
+
+void endPressOf(HWND window) {
+    if (captured != nullptr && GetAncestor(captured, GA_ROOT) == window) releaseCaptured();
+    inputPointerLost();
+}
+
+void forgetCapture(HWND window) {
+    if (captured == window) captured = nullptr;
 }
 
 Win32Control::Win32Control(Control& control, Win32Window& window)
@@ -181,6 +228,7 @@ Win32Control::Win32Control(Control& control, Win32Window& window)
 }
 
 Win32Control::~Win32Control() {
+    forgetCapture(handle_);
     if (!IsWindow(handle_)) return;
     removeToolTip(window_, handle_);
     if (control_.layout().kind == ControlKind::TextBox)
@@ -193,17 +241,23 @@ Win32Control::~Win32Control() {
 void Win32Control::refresh() {
     if (control_.layout().kind != ControlKind::TextBox) {
         InvalidateRect(handle_, nullptr, FALSE);
-        // A key's face changes as it is pressed and released.
-        if (auto* key = dynamic_cast<PictureBox*>(&control_); key != nullptr && key->pressedFace() != nullptr)
-            announce(control_, EVENT_OBJECT_STATECHANGE);
         return;
     }
-    // The one way the field's text is written: past its own procedure's refusal. Readers hear the new text.
+    // The one way the field's text is written: past its own procedure's refusal.
     const std::wstring shown = wide(static_cast<TextBox&>(control_).text());
     writing = true;
     SetWindowTextW(handle_, shown.c_str());
     writing = false;
-    announce(control_, EVENT_OBJECT_VALUECHANGE);
+}
+
+// On the window's own accessible object, where readers find the control by its number.
+void Win32Control::accessibleChanged(AccessibleChange change) {
+    const long child = accessibleChildOf(control_);
+    if (child == CHILDID_SELF) return;
+    const DWORD event = change == AccessibleChange::Value   ? EVENT_OBJECT_VALUECHANGE
+                        : change == AccessibleChange::State ? EVENT_OBJECT_STATECHANGE
+                                                            : EVENT_OBJECT_FOCUS;
+    NotifyWinEvent(event, window_.handle(), OBJID_CLIENT, child);
 }
 
 void Win32Control::setFocus() {

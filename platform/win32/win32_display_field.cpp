@@ -5,14 +5,13 @@
 
 #include <commctrl.h>
 
+#include "platform/input_calls.h"
+
 namespace zolt {
 
 namespace {
 
 constexpr UINT_PTR kSubclass = 1;
-// Posted to the field when it lost the focus to something else on its window: the box hears of the loss
-// once the system has finished moving the focus.
-constexpr UINT kFocusLost = WM_APP + 1;
 
 int lineHeightOf(HWND field) {
     HDC dc = GetDC(field);
@@ -37,7 +36,7 @@ LRESULT CALLBACK displayProc(HWND field, UINT message, WPARAM wParam, LPARAM lPa
         case WM_CHAR: {
             const bool keypadDecimal = native.keypadDecimal;
             native.keypadDecimal = false;
-            if (!box.typed(char16_t(wParam), keypadDecimal)) return 0;  // the handler unloaded the window
+            if (!inputKeyTyped(box, char16_t(wParam), keypadDecimal)) return 0;  // the window was unloaded
             // Of the typed characters the read-only edit would only beep at, it keeps Ctrl+C (code 3),
             // which copies; Ctrl+A (code 1) selects the whole text, as on every current desktop.
             if (wParam == 1) DefSubclassProc(field, EM_SETSEL, 0, -1);
@@ -80,23 +79,33 @@ LRESULT CALLBACK displayProc(HWND field, UINT message, WPARAM wParam, LPARAM lPa
         case WM_NCHITTEST:
             return HTCLIENT;  // the border and the space round the text are the field's as well
         case WM_KILLFOCUS: {
-            HWND to = HWND(wParam);
-            if (to != nullptr && GetAncestor(to, GA_ROOT) == GetAncestor(field, GA_ROOT))
-                PostMessageW(field, kFocusLost, 0, 0);
-            break;
-        }
-        case kFocusLost: box.focusLost(); return 0;
-        case WM_SETFOCUS: {
-            // Readers hear where the focus is, on the window's own accessible object.
             const LRESULT result = DefSubclassProc(field, message, wParam, lParam);
-            announce(box, EVENT_OBJECT_FOCUS);
+            HWND to = HWND(wParam);
+            inputFocusLost(box, to != nullptr && GetAncestor(to, GA_ROOT) == GetAncestor(field, GA_ROOT));
             return result;
         }
+        case WM_SETFOCUS: {
+            const LRESULT result = DefSubclassProc(field, message, wParam, lParam);
+            inputFocusGained(box);
+            return result;
+        }
+        case WM_CAPTURECHANGED:
+        case WM_CANCELMODE:
+            // The edit ends its own selection by the mouse as well.
+            if (reportMouse(field, box, message, wParam, lParam) == MouseReport::Unloaded) return 0;
+            break;
+        case WM_LBUTTONUP:
+        case WM_RBUTTONUP:
+        case WM_MBUTTONUP:
+            // The release first: the edit then gives up a capture the box no longer needs, and a menu that
+            // the right button opens comes after the box's MouseUp.
+            if (reportMouse(field, box, message, wParam, lParam) == MouseReport::Unloaded) return 0;
+            break;
         default:
             if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) {
                 // The edit selects with the mouse; the box's handlers see the same events.
                 const LRESULT result = DefSubclassProc(field, message, wParam, lParam);
-                reportMouse(field, box, message, wParam);
+                reportMouse(field, box, message, wParam, lParam);
                 return result;
             }
     }

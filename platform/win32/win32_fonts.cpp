@@ -35,10 +35,11 @@ HFONT fontFor(const FontLayout* layout, int dpi, bool caption) {
     return it->second;
 }
 
+// Each set's fonts, from the set's own resources, for the program alone.
 bool useResources(const Resources& resources) {
     bool all = true;
     for (const BundledFont& font : resources.fonts) {
-        const auto bytes = resourceBytes(font.resource);
+        const auto bytes = resourceBytes(resources, font.resource);
         DWORD count = 0;
         if (bytes.empty() || AddFontMemResourceEx(const_cast<unsigned char*>(bytes.data()),
                                                   DWORD(bytes.size()), nullptr, &count) == nullptr)

@@ -1,5 +1,5 @@
-// The outside effects on Windows: the system's message box, programs started by their command lines,
-// the shell's handler for addresses, and the end of the program.
+// The outside effects on Windows: the system's message box, programs started by their command lines (the
+// links' too), the shell's handler for addresses, and the end of the program.
 
 #include "platform/win32/win32_backend.h"  // windows.h before the other system headers
 
@@ -64,6 +64,10 @@ void endProcessNow() {
 
 void quitEventLoop() {
     PostQuitMessage(0);
+}
+
+std::optional<std::string> nativeOpenLink(const LinkTarget& link) {
+    return openByCommandLine(link);
 }
 
 namespace {

@@ -11,8 +11,12 @@ namespace zolt {
 
 std::span<const unsigned char> resourceBytes(std::string_view path) {
     const Resources* resources = installedResources();
-    if (resources == nullptr || resources->numbered == nullptr) return {};
-    for (const NumberedResource& entry : *resources->numbered) {
+    return resources != nullptr ? resourceBytes(*resources, path) : std::span<const unsigned char>{};
+}
+
+std::span<const unsigned char> resourceBytes(const Resources& resources, std::string_view path) {
+    if (resources.numbered == nullptr) return {};
+    for (const NumberedResource& entry : *resources.numbered) {
         if (path != entry.path) continue;
         HMODULE module = GetModuleHandleW(nullptr);
         HRSRC found =

@@ -1,6 +1,7 @@
 // A window as a Win32 popup window: at its monitor's scale, placed on that monitor's work area, painted
-// with its picture; its moves, timers, focus and mouse reported to the core.
+// with its picture; its moves, closing, activation, mouse and the screens' changes reported to the core.
 
+#include "platform/input_calls.h"
 #include "platform/twips.h"
 #include "platform/win32/win32_backend.h"
 
@@ -18,14 +19,6 @@ int systemDpi() {
         return value > 0 ? value : 96;
     }();
     return dpi;
-}
-
-void restoreFocus(Win32Window& window) {
-    if (window.focus != nullptr && IsWindow(window.focus) && IsChild(window.handle(), window.focus)) {
-        SetFocus(window.focus);
-    } else if (TextBox* first = window.form().firstTabStop()) {
-        first->setFocus();
-    }
 }
 
 LRESULT CALLBACK formProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -49,7 +42,7 @@ LRESULT CALLBACK formProc(HWND handle, UINT message, WPARAM wParam, LPARAM lPara
             Win32Window* holder = windowOf(HWND(lParam));
             if (holder != window) break;
             for (const auto& control : form.controls()) {
-                const auto* native = static_cast<const Win32Control*>(control->native());
+                const auto* native = nativeOf<Win32Control>(*control);
                 if (native == nullptr || native->handle() != HWND(lParam)) continue;
                 const ControlLayout& layout = control->layout();
                 const COLORREF back =
@@ -61,17 +54,17 @@ LRESULT CALLBACK formProc(HWND handle, UINT message, WPARAM wParam, LPARAM lPara
             }
             break;
         }
-        case WM_TIMER:
-            // The tick may unload the window: nothing of it is touched afterwards.
-            form.timerElapsed(std::size_t(wParam - 1));
-            return 0;
         case WM_MOVE: {
             // Moved by someone else than the program: Left and Top follow where the window stands.
             RECT place;
             GetWindowRect(handle, &place);
-            form.systemMoved(unscaled(place.left, window->dpi()), unscaled(place.top, window->dpi()));
+            inputWindowMoved(form, unscaled(place.left, window->dpi()), unscaled(place.top, window->dpi()));
             return 0;
         }
+        case WM_DISPLAYCHANGE: inputScreenChanged(); break;
+        case WM_SETTINGCHANGE:
+            if (wParam == SPI_SETWORKAREA) inputScreenChanged();
+            break;
         case WM_DPICHANGED: {
             // Moved to a screen of another scale: the same size in twips there, where the system suggests.
             window->setDpi(HIWORD(wParam));
@@ -83,23 +76,21 @@ LRESULT CALLBACK formProc(HWND handle, UINT message, WPARAM wParam, LPARAM lPara
             return 0;
         }
         case WM_ACTIVATE:
-            // As dialogs do: the control that had the focus when the window was left has it again, as
-            // after a message box.
-            if (LOWORD(wParam) == WA_INACTIVE) {
-                HWND focus = GetFocus();
-                if (focus != nullptr && IsChild(handle, focus)) window->focus = focus;
-            } else {
-                restoreFocus(*window);
-            }
+            // Left for another window, a press under way ends: its release goes elsewhere. Active again, as
+            // after a message box, the focus goes where the core says.
+            if (LOWORD(wParam) == WA_INACTIVE)
+                endPressOf(handle);
+            else
+                inputWindowActivated(form);
             return 0;
-        case WM_SETFOCUS: restoreFocus(*window); return 0;
-        case WM_CLOSE: form.closeRequested(); return 0;
+        case WM_SETFOCUS: inputWindowActivated(form); return 0;
+        case WM_CLOSE: inputWindowClosed(form); return 0;
         case WM_GETOBJECT:
             if (const LRESULT served = answerAccessibility(*window, wParam, lParam, window->accessible))
                 return served;
             break;
         default:
-            if (reportMouse(handle, form, message, wParam) != MouseReport::NotMouse) return 0;
+            if (reportMouse(handle, form, message, wParam, lParam) != MouseReport::NotMouse) return 0;
     }
     return DefWindowProcW(handle, message, wParam, lParam);
 }
@@ -159,6 +150,7 @@ Win32Window::Win32Window(Form& form)
 // Also from inside one of the window's own messages: its procedure touches nothing of it afterwards.
 Win32Window::~Win32Window() {
     endAccessibility(accessible);
+    forgetCapture(handle_);
     SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
     ShowWindow(handle_, SW_HIDE);
     DestroyWindow(handle_);
@@ -216,15 +208,11 @@ std::unique_ptr<NativeControl> Win32Window::createControl(Control& control) {
     return std::make_unique<Win32Control>(control, *this);
 }
 
-std::unique_ptr<NativeTimer> Win32Window::createTimer(std::size_t index) {
-    return std::make_unique<Win32Timer>(handle_, UINT_PTR(index + 1));
-}
-
 void Win32Window::setDpi(int dpi) {
     if (dpi <= 0 || dpi == dpi_) return;
     dpi_ = dpi;
     for (const auto& control : form_.controls()) {
-        if (auto* native = static_cast<Win32Control*>(control->native())) native->placeAt(dpi_);
+        if (auto* native = nativeOf<Win32Control>(*control)) native->placeAt(dpi_);
     }
     setToolTipFont(*this);
     RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);

@@ -1,15 +1,23 @@
 // What a screen reader reads of the windows under Windows, asked as a reader asks (MSAA, the top-level
-// window's accessible object): each window's tree, its states and places, the default actions, and the
-// events that tell a reader of a new result or of the focus.
+// window's accessible object): the accessibility table that every system follows
+// (tests/support/accessibility_rows.h), and what only Windows shows: each element's place, the linked
+// state, the default actions' names, the answers to a careless client, and the events that tell a reader
+// of a new result or of the focus.
 
 #include "driver.h"  // windows.h first
 
 #include <oleacc.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <functional>
 #include <map>
+#include <span>
 
 #include "assets/layouts.h"
 #include "platform/accessibility.h"
+#include "tests/support/reader.h"
 #include "ui/frmabout.h"
 #include "ui/frmmain.h"
 #include "ui/jjjm.h"
@@ -51,6 +59,7 @@ public:
     }
     Child read(long id) const {
         Child c;
+        if (object == nullptr) return c;
         BSTR text = nullptr;
         object->get_accName(child(id), &text);
         c.name = taken(text);
@@ -70,7 +79,7 @@ public:
     }
     long count() const {
         long n = 0;
-        object->get_accChildCount(&n);
+        if (object != nullptr) object->get_accChildCount(&n);
         return n;
     }
     // The child of that name; 0 for none.
@@ -81,6 +90,90 @@ public:
         return 0;
     }
 };
+
+std::string roleName(long role) {
+    switch (role) {
+        case ROLE_SYSTEM_PUSHBUTTON: return "button";
+        case ROLE_SYSTEM_LINK: return "link";
+        case ROLE_SYSTEM_STATICTEXT: return "text";
+        case ROLE_SYSTEM_TEXT: return "field";
+        case ROLE_SYSTEM_GRAPHIC: return "graphic";
+        default: return std::to_string(role);
+    }
+}
+
+// The table's reader: each question through the window's accessible object, as a reader in the program's
+// process asks it.
+class Win32Reader final : public ReaderDriver {
+public:
+    std::string caption(Form& window) override { return Reader(window).read(CHILDID_SELF).name; }
+    std::vector<std::string> elements(Form& window) override {
+        const Reader reader(window);
+        std::vector<std::string> found;
+        for (long id = 1; id <= reader.count(); ++id) {
+            const Child c = reader.read(id);
+            if (!c.name.empty()) found.push_back(roleName(c.role) + " " + c.name);
+        }
+        return found;
+    }
+    std::string value(Form& window) override {
+        const Reader reader(window);
+        const long id = reader.find("计算结果");
+        return id != 0 ? reader.read(id).value : "(none)";
+    }
+    std::vector<std::string> states(Form& window, const std::string& name) override {
+        const Reader reader(window);
+        const long id = reader.find(name);
+        if (id == 0) return {"(none)"};
+        const long state = reader.read(id).state;
+        std::vector<std::string> has;
+        if (state & STATE_SYSTEM_FOCUSABLE) has.emplace_back("focusable");
+        if (state & STATE_SYSTEM_FOCUSED) has.emplace_back("focused");
+        if (state & STATE_SYSTEM_READONLY) has.emplace_back("readonly");
+        if (state & STATE_SYSTEM_PRESSED) has.emplace_back("pressed");
+        return has;
+    }
+    bool hasAction(Form& window, const std::string& name) override {
+        const Reader reader(window);
+        const long id = reader.find(name);
+        return id != 0 && !reader.read(id).action.empty();
+    }
+    // The action runs once the reader's request has returned.
+    bool act(Form& window, const std::string& name) override {
+        const Reader reader(window);
+        const long id = reader.find(name);
+        if (id == 0 || reader.object->accDoDefaultAction(Reader::child(id)) != S_OK) return false;
+        settle();
+        return true;
+    }
+};
+
+class WindowsRead : public WindowsTest, public ::testing::WithParamInterface<AccessibleWindowRow> {};
+
+TEST_P(WindowsRead, AsTheTableSays) {
+    Win32Driver driver(outside, *clock);
+    Win32Reader reader;
+    EXPECT_EQ(readWindow(GetParam(), *program, driver, reader), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WindowsRead, ::testing::ValuesIn(accessibleWindows()),
+                         [](const ::testing::TestParamInfo<AccessibleWindowRow>& row) {
+                             return row.param.window;
+                         });
+
+class ReaderSessions : public WindowsTest, public ::testing::WithParamInterface<AccessibilityRow> {};
+
+TEST_P(ReaderSessions, Row) {
+    Win32Driver driver(outside, *clock);
+    Win32Reader reader;
+    EXPECT_EQ(runReader(GetParam(), *program, driver, reader), "");
+    EXPECT_EQ(outside.take(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ReaderSessions, ::testing::ValuesIn(accessibilityRows()),
+                         [](const ::testing::TestParamInfo<AccessibilityRow>& row) {
+                             return rowName(row.param.name);
+                         });
 
 class Accessibility : public WindowsTest {};
 
@@ -194,6 +287,199 @@ TEST_F(Accessibility, PressedWhileHeld) {
     press(window.pictureBox(controls::frmmain::Picjs));  // no pressed face
     EXPECT_EQ(reader.read(plus).state & STATE_SYSTEM_PRESSED, 0);
     release(window.pictureBox(controls::frmmain::Picjs));
+}
+
+// Out values as a careless client hands them over: null pointers, or values left full of rubbish, which a
+// failing method must empty.
+class Outs {
+public:
+    explicit Outs(bool null) : null_(null) {}
+    ~Outs() {
+        for (BSTR text : texts_) {
+            if (text != rubbishText()) SysFreeString(text);
+        }
+        for (VARIANT& variant : variants_) VariantClear(&variant);
+        for (IDispatch* object : objects_) {
+            if (object != nullptr && object != rubbishObject()) object->Release();
+        }
+    }
+    Outs(const Outs&) = delete;
+    Outs& operator=(const Outs&) = delete;
+
+    BSTR* text() { return give(texts_, rubbishText()); }
+    long* number() { return give(numbers_, 12345L); }
+    UINT* count() { return give(counts_, 12345U); }
+    IDispatch** object() { return give(objects_, rubbishObject()); }
+    ITypeInfo** info() { return give(infos_, reinterpret_cast<ITypeInfo*>(rubbishObject())); }
+    VARIANT* variant() {
+        VARIANT rubbish;
+        VariantInit(&rubbish);
+        rubbish.vt = VT_I4;
+        rubbish.lVal = 12345;
+        return give(variants_, rubbish);
+    }
+    bool empty() const {
+        return std::all_of(texts_.begin(), texts_.end(), [](BSTR v) { return v == nullptr; }) &&
+               std::all_of(numbers_.begin(), numbers_.end(), [](long v) { return v == 0; }) &&
+               std::all_of(counts_.begin(), counts_.end(), [](UINT v) { return v == 0; }) &&
+               std::all_of(objects_.begin(), objects_.end(), [](IDispatch* v) { return v == nullptr; }) &&
+               std::all_of(infos_.begin(), infos_.end(), [](ITypeInfo* v) { return v == nullptr; }) &&
+               std::all_of(variants_.begin(), variants_.end(),
+                           [](const VARIANT& v) { return v.vt == VT_EMPTY; });
+    }
+
+private:
+    static BSTR rubbishText() { return reinterpret_cast<BSTR>(std::uintptr_t{0x10}); }
+    static IDispatch* rubbishObject() { return reinterpret_cast<IDispatch*>(std::uintptr_t{0x20}); }
+    template <typename T>
+    T* give(std::deque<T>& values, T rubbish) {
+        if (null_) return nullptr;
+        values.push_back(rubbish);
+        return &values.back();
+    }
+
+    bool null_;
+    std::deque<BSTR> texts_;
+    std::deque<long> numbers_;
+    std::deque<UINT> counts_;
+    std::deque<IDispatch*> objects_;
+    std::deque<ITypeInfo*> infos_;
+    std::deque<VARIANT> variants_;
+};
+
+// Every method of the accessible object, asked about a child where it takes one.
+struct Question {
+    const char* method;
+    bool aboutChild;
+    bool givesOut;
+    std::function<HRESULT(IAccessible&, VARIANT, Outs&)> ask;
+};
+
+// `inside`: a point of the window on the screen; `said`: what a reader would write.
+std::vector<Question> everyQuestion(POINT inside, BSTR said) {
+    return {
+        {"GetTypeInfoCount", false, true,
+         [](IAccessible& o, VARIANT, Outs& out) { return o.GetTypeInfoCount(out.count()); }},
+        {"GetTypeInfo", false, true,
+         [](IAccessible& o, VARIANT, Outs& out) { return o.GetTypeInfo(0, 0, out.info()); }},
+        {"GetIDsOfNames", false, false,
+         [](IAccessible& o, VARIANT, Outs&) {
+             wchar_t name[] = L"accName";
+             LPOLESTR names[] = {name};
+             DISPID id = 0;
+             return o.GetIDsOfNames(IID_NULL, names, 1, 0, &id);
+         }},
+        {"Invoke", false, false,
+         [](IAccessible& o, VARIANT, Outs&) {
+             DISPPARAMS none{};
+             return o.Invoke(DISPID_ACC_NAME, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, nullptr, nullptr,
+                             nullptr);
+         }},
+        {"get_accParent", false, true,
+         [](IAccessible& o, VARIANT, Outs& out) { return o.get_accParent(out.object()); }},
+        {"get_accChildCount", false, true,
+         [](IAccessible& o, VARIANT, Outs& out) { return o.get_accChildCount(out.number()); }},
+        {"get_accChild", true, true,
+         [](IAccessible& o, VARIANT c, Outs& out) { return o.get_accChild(c, out.object()); }},
+        {"get_accName", true, true,
+         [](IAccessible& o, VARIANT c, Outs& out) { return o.get_accName(c, out.text()); }},
+        {"get_accValue", true, true,
+         [](IAccessible& o, VARIANT c, Outs& out) { return o.get_accValue(c, out.text()); }},
+        {"get_accDescription", true, true,
+         [](IAccessible& o, VARIANT c, Outs& out) { return o.get_accDescription(c, out.text()); }},
+        {"get_accRole", true, true,
+         [](IAccessible& o, VARIANT c, Outs& out) { return o.get_accRole(c, out.variant()); }},
+        {"get_accState", true, true,
+         [](IAccessible& o, VARIANT c, Outs& out) { return o.get_accState(c, out.variant()); }},
+        {"get_accHelp", true, true,
+         [](IAccessible& o, VARIANT c, Outs& out) { return o.get_accHelp(c, out.text()); }},
+        {"get_accHelpTopic", true, true,
+         [](IAccessible& o, VARIANT c, Outs& out) {
+             return o.get_accHelpTopic(out.text(), c, out.number());
+         }},
+        {"get_accKeyboardShortcut", true, true,
+         [](IAccessible& o, VARIANT c, Outs& out) { return o.get_accKeyboardShortcut(c, out.text()); }},
+        {"get_accFocus", false, true,
+         [](IAccessible& o, VARIANT, Outs& out) { return o.get_accFocus(out.variant()); }},
+        {"get_accSelection", false, true,
+         [](IAccessible& o, VARIANT, Outs& out) { return o.get_accSelection(out.variant()); }},
+        {"get_accDefaultAction", true, true,
+         [](IAccessible& o, VARIANT c, Outs& out) { return o.get_accDefaultAction(c, out.text()); }},
+        {"accSelect", true, false,
+         [](IAccessible& o, VARIANT c, Outs&) { return o.accSelect(SELFLAG_TAKEFOCUS, c); }},
+        {"accLocation", true, true,
+         [](IAccessible& o, VARIANT c, Outs& out) {
+             return o.accLocation(out.number(), out.number(), out.number(), out.number(), c);
+         }},
+        {"accNavigate", true, true,
+         [](IAccessible& o, VARIANT c, Outs& out) { return o.accNavigate(NAVDIR_NEXT, c, out.variant()); }},
+        {"accHitTest", false, true,
+         [inside](IAccessible& o, VARIANT, Outs& out) {
+             return o.accHitTest(inside.x, inside.y, out.variant());
+         }},
+        {"accDoDefaultAction", true, false,
+         [](IAccessible& o, VARIANT c, Outs&) { return o.accDoDefaultAction(c); }},
+        {"put_accName", true, false,
+         [said](IAccessible& o, VARIANT c, Outs&) { return o.put_accName(c, said); }},
+        {"put_accValue", true, false,
+         [said](IAccessible& o, VARIANT c, Outs&) { return o.put_accValue(c, said); }},
+    };
+}
+
+// A careless client: null out pointers, children the object cannot know (none, a string, past the last,
+// below the first), and every question again once the window was unloaded while the client still holds
+// the object. Each answer is the one COM expects, the out values emptied; nothing crashes.
+TEST_F(Accessibility, ACarelessClient) {
+    Frmmain& window = program->main();
+    showAndWait(window);
+    Reader reader(window);
+    ASSERT_NE(reader.object, nullptr);
+    IAccessible& object = *reader.object;
+    const RECT whole = placeOf(window);
+    BSTR said = SysAllocString(L"5");
+    const auto questions =
+        everyQuestion({(whole.left + whole.right) / 2, (whole.top + whole.bottom) / 2}, said);
+    const VARIANT seven = Reader::child(reader.find("7"));
+    ASSERT_NE(seven.lVal, 0);
+
+    VARIANT none, text;
+    VariantInit(&none);
+    VariantInit(&text);
+    text.vt = VT_BSTR;
+    text.bstrVal = SysAllocString(L"7");
+    const VARIANT unknown[] = {none, text, Reader::child(reader.count() + 1), Reader::child(-3)};
+    // Each question with null out pointers, and about each child the object cannot know.
+    const auto askCarelessly = [&](const char* when, HRESULT aboutUnknown) {
+        for (const Question& question : questions) {
+            SCOPED_TRACE(std::string(question.method) + " " + when);
+            if (question.givesOut) {
+                Outs null(true);
+                EXPECT_EQ(question.ask(object, seven, null), E_POINTER) << "null out pointers";
+            }
+            for (const VARIANT& child :
+                 question.aboutChild ? std::span(unknown) : std::span<const VARIANT>()) {
+                Outs out(false);
+                EXPECT_EQ(question.ask(object, child, out), aboutUnknown) << "child of type " << child.vt;
+                EXPECT_TRUE(out.empty()) << "child of type " << child.vt;
+            }
+        }
+    };
+    askCarelessly("while the window is there", E_INVALIDARG);
+    Outs out(false);
+    EXPECT_EQ(object.accNavigate(NAVDIR_MAX, Reader::child(CHILDID_SELF), out.variant()), E_INVALIDARG)
+        << "no such direction";
+    EXPECT_TRUE(out.empty());
+
+    window.unload();
+    settle();
+    askCarelessly("after the window went", CO_E_OBJNOTCONNECTED);
+    for (const Question& question : questions) {
+        Outs after(false);
+        EXPECT_EQ(question.ask(object, seven, after), CO_E_OBJNOTCONNECTED) << question.method;
+        EXPECT_TRUE(after.empty()) << question.method;
+    }
+    VariantClear(&text);
+    SysFreeString(said);
 }
 
 struct Heard {

@@ -10,17 +10,17 @@
 namespace zolt::testing {
 
 HWND handleOf(const Form& form) {
-    const auto* window = static_cast<const Win32Window*>(form.native());
+    const auto* window = nativeOf<Win32Window>(form);
     return window != nullptr ? window->handle() : nullptr;
 }
 
 HWND handleOf(const Control& control) {
-    const auto* native = static_cast<const Win32Control*>(control.native());
+    const auto* native = nativeOf<Win32Control>(control);
     return native != nullptr ? native->handle() : nullptr;
 }
 
 Win32Window& win32Of(const Form& form) {
-    return *static_cast<Win32Window*>(form.native());
+    return *nativeOf<Win32Window>(form);
 }
 
 const Bitmap& plainOf(const Picture& picture) {
@@ -58,12 +58,14 @@ void settle() {
 
 void WindowsTest::SetUp() {
     Module1::DragFlag = 0;
+    clock.emplace();
     program = std::make_unique<Program>();
 }
 
 void WindowsTest::TearDown() {
     program.reset();
     settle();  // the end-of-program check of the last window's unloading lands in this test's record
+    clock.reset();
 }
 
 RECT WindowsTest::placeOf(const Form& form) {
@@ -324,21 +326,18 @@ DWORD flagsFor(int button, bool down) {
 
 }  // namespace
 
-bool Win32Driver::show(Form& window) {
-    window.show();
-    const TextBox* field = window.firstTabStop();
-    const bool shown = runUntil([&] {
-        return IsWindowVisible(handleOf(window)) && (field == nullptr || GetFocus() == handleOf(*field));
-    });
+void Win32Driver::advance(int milliseconds) {
+    clock_.advance(milliseconds);
     settle();
-    return shown;
 }
 
+// On the screen, and active with the focus in its display where it has one, as a person would type into it.
 bool Win32Driver::waitShown(Form& window) {
-    const bool shown =
-        runUntil([&] { return handleOf(window) != nullptr && IsWindowVisible(handleOf(window)); });
+    const auto visible = [&] { return handleOf(window) != nullptr && IsWindowVisible(handleOf(window)); };
+    const TextBox* field = window.firstTabStop();
+    runUntil([&] { return visible() && (field == nullptr || GetFocus() == handleOf(*field)); });
     settle();
-    return shown;
+    return visible();
 }
 
 void Win32Driver::press(Form& window, int x, int y, int button) {
@@ -347,7 +346,7 @@ void Win32Driver::press(Form& window, int x, int y, int button) {
     mouse(flagsFor(button, true), point);
 }
 
-void Win32Driver::moveTo(Form& window, int x, int y) {
+void Win32Driver::moveTo(Form& window, int x, int y, int) {
     mouse(0, onScreen(window, x, y));
 }
 

@@ -11,9 +11,11 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/form.h"
 #include "platform/ports.h"
 #include "tests/support/behaviour.h"
@@ -65,6 +67,9 @@ protected:
     void TearDown() override;
 
     OutsideRecorder outside;
+    // The windows' timers tick on the test's clock, as the test moves it; a test of the program's own
+    // wake-up gives it back to the system's clock.
+    std::optional<ManualClock> clock;
     std::unique_ptr<Program> program;
 
     // Where the windows and controls stand on the screen, in device pixels.
@@ -98,14 +103,15 @@ protected:
     static void showAndWait(Form& form);
 };
 
-// The behaviour rows driven through the system's input queue.
+// The behaviour rows driven through the system's input queue, the timers on the test's clock.
 class Win32Driver final : public BehaviourDriver {
 public:
-    explicit Win32Driver(OutsideRecorder& outside) : outside_(outside) {}
-    bool show(Form& window) override;
+    Win32Driver(OutsideRecorder& outside, ManualClock& clock) : outside_(outside), clock_(clock) {}
+    void advance(int milliseconds) override;
     bool waitShown(Form& window) override;
     void press(Form& window, int x, int y, int button) override;
-    void moveTo(Form& window, int x, int y) override;
+    // The buttons held are the system's own: they stay down from their press.
+    void moveTo(Form& window, int x, int y, int buttons) override;
     void release(Form& window, int x, int y, int button) override;
     void type(Form& window, std::string_view keys) override;
     std::string display(Form& window) override;
@@ -114,6 +120,7 @@ public:
 
 private:
     OutsideRecorder& outside_;
+    ManualClock& clock_;
 };
 
 }  // namespace zolt::testing

@@ -1,11 +1,14 @@
 // The windows under Windows, through real input: the behaviour rows, and what only Windows shows: the
-// pressed faces pixel for pixel, the display field's text and frame, the links' command lines, the
-// system's message box, tips, the windows on screens of other scales, a timer that unloads its window.
+// pressed faces pixel for pixel, a press whose capture another window takes, a double click on the
+// display, the display field's text and frame, the links' command lines, the system's message box, tips,
+// the windows on screens of other scales and on a screen that changes, the program's own wake-up (a timer
+// that unloads its window) also inside a message box.
 
 #include "driver.h"
 
 #include "assets/layouts.h"
 #include "platform/controls.h"
+#include "platform/twips.h"
 #include "ui/drag_flag.h"
 #include "ui/frmabout.h"
 #include "ui/frmhead.h"
@@ -33,9 +36,11 @@ std::string describe(const RECT& r) {
            "x" + std::to_string(r.bottom - r.top);
 }
 
-// A window whose timer unloads it while another of its timers is due as well: the first tick unloads the
-// window, and nothing of it runs or is touched afterwards.
+// The program's own wake-up, on the system's clock: two timers of a window fall due together while a
+// message box is open; the wake-up comes inside the box's loop, the first tick unloads the window, the
+// other never ticks, and the end of the program is noticed before the box is closed.
 TEST_F(WindowsTest, ATimerThatUnloadsItsWindow) {
+    clock.reset();
     static constexpr ControlLayout kTimers[] = {
         {.name = "first", .kind = ControlKind::Timer, .interval = 1},
         {.name = "second", .kind = ControlKind::Timer, .interval = 1}};
@@ -48,45 +53,55 @@ TEST_F(WindowsTest, ATimerThatUnloadsItsWindow) {
             ++ticks;
             form.unload();
         };
+    const auto ended = [&] {
+        return std::find(outside.log.begin(), outside.log.end(), "program ends") != outside.log.end();
+    };
     form.load();
-    Sleep(30);  // both fall due before the window's messages are read
-    ASSERT_TRUE(runUntil([&] { return ticks > 0; }));
+    Sleep(30);  // both fall due before the program is woken
+    MessageBoxWatch watch(ended);
+    MessageBoxW(nullptr, L"ZOLT提示您：除数不能为0！", L"Zolt计算器", MB_OK);
+    EXPECT_TRUE(watch.seen.shown);
+    EXPECT_TRUE(ended()) << "the end was not noticed while the box was open";
     settle();
     EXPECT_EQ(ticks, 1);
     EXPECT_FALSE(form.isLoaded());
 }
 
-// The last window unloaded while a message box is open: the end of the program is noticed inside the box's
-// own loop, as everything the layer does after a handler is.
+// The last window unloaded while a message box is open, by something that runs inside the box's loop (here
+// the test's own watch of the box): the end of the program is noticed there too, by the program's own
+// wake-up, as everything the layer does after a handler is.
 TEST_F(WindowsTest, TheEndIsNoticedWhileAMessageBoxIsOpen) {
-    static constexpr ControlLayout kTick[] = {{.name = "tick", .kind = ControlKind::Timer, .interval = 50}};
-    static constexpr FormLayout kLayout{"Ticking", "计时",       1500,    1500,    1500,
-                                        1500,      std::nullopt, nullptr, nullptr, kTick};
+    static constexpr FormLayout kLayout{"Plain", "窗口",       1500,    1500,    1500,
+                                        1500,    std::nullopt, nullptr, nullptr, {}};
     Form form(kLayout);
-    form.timer(TimerName{"tick"}).onTimer += [&] { form.unload(); };
     form.show();
     const auto ended = [&] {
         return std::find(outside.log.begin(), outside.log.end(), "program ends") != outside.log.end();
     };
-    MessageBoxWatch watch(ended);
+    MessageBoxWatch watch([&] {
+        form.unload();
+        return ended();
+    });
     // A box of no window's: the window goes while the box stays.
     MessageBoxW(nullptr, L"ZOLT提示您：除数不能为0！", L"Zolt计算器", MB_OK);
     EXPECT_TRUE(watch.seen.shown);
+    EXPECT_FALSE(form.isLoaded());
     EXPECT_TRUE(ended()) << "the end was not noticed while the box was open";
 }
 
-// The behaviour rows that every toolkit's windows follow, through the system's input queue.
-class Behaviour : public WindowsTest, public ::testing::WithParamInterface<BehaviourRow> {};
+// The behaviour rows that every toolkit's windows follow, from the program's start, through the system's
+// input queue.
+class Behaviour : public WindowsTest, public ::testing::WithParamInterface<CompiledRow> {};
 
 TEST_P(Behaviour, Rows) {
-    Win32Driver driver(outside);
+    Win32Driver driver(outside, *clock);
     const std::string failure = runBehaviour(GetParam(), *program, driver, true);
     EXPECT_EQ(failure, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, Behaviour, ::testing::ValuesIn(behaviourRows()),
-                         [](const ::testing::TestParamInfo<BehaviourRow>& row) {
-                             return rowName(row.param);
+INSTANTIATE_TEST_SUITE_P(Windows, Behaviour, ::testing::ValuesIn(compiledRows()),
+                         [](const ::testing::TestParamInfo<CompiledRow>& row) {
+                             return rowName(row.param.name);
                          });
 
 class StandardWindow : public WindowsTest {
@@ -117,6 +132,69 @@ TEST_F(StandardWindow, PressedFaces) {
         EXPECT_TRUE(box.picture() == own) << key.text;
         EXPECT_EQ(differingPixels(box, plainOf(own), 0, half), 0) << key.text;
         EXPECT_EQ(display(window()), after);
+    }
+}
+
+// Another window takes the capture while 7 is held (as a box opening mid-press or the task switcher
+// would): the key comes up at once with its own face and types nothing, the release then goes to the other
+// window, and the next click on 7 is an ordinary click that types it once.
+TEST_F(StandardWindow, ACaptureTakenMidPress) {
+    PictureBox& seven = window().pictureBox(Pic7);
+    const Picture own = Picture::fromResource(seven.layout().picture);
+    const int half = (placeOf(seven).bottom - placeOf(seven).top) / 2 - 2;  // above the pointer and its tip
+    HWND other = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(other, nullptr);
+    press(seven);
+    ASSERT_FALSE(seven.picture() == own) << "no pressed face";
+    SetCapture(other);
+    settle();
+    EXPECT_EQ(seven.buttonsHeld(), 0);
+    EXPECT_TRUE(seven.picture() == own);
+    EXPECT_EQ(differingPixels(seven, plainOf(own), 0, half), 0);
+    release(seven);
+    EXPECT_EQ(GetCapture(), other) << "the release was not the other window's";
+    ReleaseCapture();
+    DestroyWindow(other);
+    EXPECT_EQ(display(window()), "");
+
+    click(seven);
+    EXPECT_TRUE(seven.picture() == own);
+    EXPECT_EQ(differingPixels(seven, plainOf(own), 0, half), 0);
+    EXPECT_EQ(display(window()), "7");
+}
+
+// The screen changes under a window that the system had moved partly off the work area (the display's
+// size, or the work area alone): the window is moved just enough to be wholly on it again, and Left and
+// Top follow.
+TEST_F(StandardWindow, TheScreenChangingUnderTheWindow) {
+    HWND main = handleOf(window());
+    const struct {
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+    } changes[] = {
+        {WM_DISPLAYCHANGE, 32, MAKELPARAM(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN))},
+        {WM_SETTINGCHANGE, SPI_SETWORKAREA, 0}};
+    for (const auto& change : changes) {
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(main, MONITOR_DEFAULTTONEAREST), &monitor));
+        const RECT area = monitor.rcWork, start = placeOf(window());
+        const int width = start.right - start.left, height = start.bottom - start.top;
+        const int dpi = formDpi(main);
+        SetWindowPos(main, nullptr, area.right - width / 2, area.bottom - height / 3, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        settle();
+        ASSERT_EQ(window().left(), twipsFromPixels(unscaled(area.right - width / 2, dpi)))
+            << "the move was not read back";
+        SendMessageW(main, change.message, change.wParam, change.lParam);
+        settle();
+        const RECT place = placeOf(window());
+        EXPECT_PRED2(same, place, rect(area.right - width, area.bottom - height, width, height))
+            << change.message << ": " << describe(place);
+        EXPECT_EQ(window().left(), twipsFromPixels(unscaled(place.left, dpi))) << change.message;
+        EXPECT_EQ(window().top(), twipsFromPixels(unscaled(place.top, dpi))) << change.message;
     }
 }
 
@@ -153,6 +231,20 @@ TEST_F(SimpleWindow, TheLongestTextFitsTheDisplay) {
     MapWindowPoints(field, nullptr, reinterpret_cast<POINT*>(&client), 2);
     EXPECT_LE(std::abs((client.top + client.bottom) - (whole.top + whole.bottom)), 2)
         << "the text is not centred";
+}
+
+// The display of the strip window drags it. The second press of a double click, which the edit control
+// hears as a double click, is a press like the first: it drags the window too.
+TEST_F(SimpleWindow, TheSecondPressOfADoubleClickDrags) {
+    const POINT grab = centreOf(window().textBox(sr));
+    const RECT start = placeOf(window());
+    click(grab);
+    press(grab);
+    dragTo({grab.x + 30, grab.y + 20});
+    release({grab.x + 30, grab.y + 20});
+    EXPECT_PRED2(same, placeOf(window()),
+                 rect(start.left + 30, start.top + 20, start.right - start.left, start.bottom - start.top))
+        << describe(placeOf(window()));
 }
 
 // The links start these command lines; an address whose browser is missing opens with the system's
