@@ -1,8 +1,8 @@
 #pragma once
 // The web back end: the page is the screen. Each window is an element at its place in CSS pixels, its
-// controls elements inside it; the browser's pointer, keys and focus are reported to the layer's core
-// through a small JavaScript library (web_library.js), which also makes what only JavaScript can make:
-// event listeners, timeouts, the message box's wait. Internal to the layer.
+// controls elements inside it; the browser's pointer, keys, focus and the page's size are reported to the
+// layer's core through a small JavaScript library (web_library.js), which also makes what only JavaScript
+// can make: event listeners, timeouts, the message box's wait. Internal to the layer.
 
 #include <emscripten/val.h>
 
@@ -18,7 +18,7 @@ namespace zolt {
 using emscripten::val;
 
 // The elements the page's events come from, by number: a window's or a control's, with what it reports to.
-int registerElement(MouseTarget& target, TextBox* box, Control* control);
+int registerElement(Form& form, Control* control);
 void unregisterElement(int number);
 
 // A picture: the address of its file beside the page, and the scale it was drawn for.
@@ -36,6 +36,7 @@ public:
     void refresh() override;
     void setFocus() override;
     bool hasFocus() const override;
+    void accessibleChanged(AccessibleChange change) override;
     val element() const { return element_; }
 
 private:
@@ -59,12 +60,10 @@ public:
     void resize(int width, int height) override;
     void show() override;
     std::unique_ptr<NativeControl> createControl(Control& control) override;
-    std::unique_ptr<NativeTimer> createTimer(std::size_t index) override;
 
     val element() const { return element_; }
 
 private:
-    Form& form_;
     val element_;
     int number_;
 };
@@ -75,8 +74,8 @@ void showPictureIn(val image, const Picture& picture);
 void applyFont(val element, const FontLayout* font);
 std::string cssColour(Color colour);
 
-// Fires every timer that is due, and asks the page to wake the program when the next one is.
-void fireDueTimers();
+// A screen reader's default action on the element of that number, as the core does it.
+void defaultActionOn(int number);
 
 // The program has ended: the page says so and offers to start it again.
 void endPage(const char* line);

@@ -90,8 +90,8 @@ void showPictureIn(val image, const Picture& picture) {
 
 WebControl::WebControl(Control& control, val window) : control_(control), element_(elementFor(control)) {
     const ControlLayout& layout = control.layout();
-    TextBox* box = dynamic_cast<TextBox*>(&control);
-    number_ = registerElement(control, box, &control);
+    auto* box = dynamic_cast<TextBox*>(&control);
+    number_ = registerElement(control.form(), &control);
     element_.set("id", "zolt-" + std::to_string(number_));
     element_.set("className",
                  std::string("zolt-control zolt-") + (layout.kind == ControlKind::PictureBox ? "picture"
@@ -128,7 +128,9 @@ WebControl::WebControl(Control& control, val window) : control_(control), elemen
             element_.call<void>("appendChild", image_);
             showPicture();
             break;
-        case ControlKind::Label: element_.set("textContent", static_cast<Label&>(control).caption()); break;
+        case ControlKind::Label:
+            element_.set("textContent", std::string(static_cast<Label&>(control).caption()));
+            break;
         case ControlKind::TextBox: {
             if (layout.textBox != nullptr) {
                 const TextAlign align = layout.textBox->alignment;
@@ -137,7 +139,6 @@ WebControl::WebControl(Control& control, val window) : control_(control), elemen
                                                                     : "left");
             }
             element_.set("value", box->text());
-            // Each new text is announced as well: a field's value changing is not, by itself.
             live_ = create("div");
             live_.set("className", "zolt-live");
             live_.call<void>("setAttribute", std::string("aria-live"), std::string("polite"));
@@ -167,13 +168,21 @@ void WebControl::refresh() {
         case ControlKind::Label:
             element_["style"].set("color", cssColour(static_cast<Label&>(control_).foreColor()));
             break;
-        case ControlKind::TextBox: {
-            const std::string& text = static_cast<TextBox&>(control_).text();
-            element_.set("value", text);
-            live_.set("textContent", text);
-            break;
-        }
+        case ControlKind::TextBox: element_.set("value", static_cast<TextBox&>(control_).text()); break;
         case ControlKind::Timer: break;
+    }
+}
+
+// The display's new text is said through its live region: a field's value changing is not announced by
+// itself. A key reads as pressed only while held, a plain button at rest; the browser tells of the focus.
+void WebControl::accessibleChanged(AccessibleChange change) {
+    if (change == AccessibleChange::Value && !live_.isNull()) {
+        live_.set("textContent", static_cast<TextBox&>(control_).text());
+    } else if (change == AccessibleChange::State) {
+        if (accessibleState(control_).pressed)
+            element_.call<void>("setAttribute", std::string("aria-pressed"), std::string("true"));
+        else
+            element_.call<void>("removeAttribute", std::string("aria-pressed"));
     }
 }
 

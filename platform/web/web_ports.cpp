@@ -1,17 +1,19 @@
 // The outside effects in the page: the message box, modal in the page, the handler going on once it is
-// closed; addresses opened in a new tab; files beside the page; the end of the program.
+// closed; addresses opened in a new tab; the manual beside the page; the end of the program.
 
 #include <emscripten.h>
 
 #include <cstdlib>
 #include <vector>
 
+#include "platform/input_calls.h"
 #include "platform/web/web_backend.h"
 
 extern "C" {
-void zolt_box_show(const char* title, const char* text);
-int zolt_box_open();
-void zolt_set_busy(int busy);
+int zolt_box_show(const char* title, const char* text);
+int zolt_box_open(int box);
+void zolt_box_wait();
+int zolt_box_take_action();
 void zolt_end_page(const char* line);
 }
 
@@ -19,18 +21,19 @@ namespace zolt {
 
 namespace {
 
-// The program waits for the box to be closed, as it would on the desktop; meanwhile its own timers tick
-// (the about window may close) and nothing else reaches it.
+// The program waits for the box to be closed, as it would on the desktop, asleep between the turns of the
+// box's own loop. Each turn does what a screen reader asked for meanwhile and what waits, and ticks the
+// timers due (the about window may close); the page's other events do not reach the program.
 class WebMessageBox final : public MessageBoxPort {
 public:
     void showMessage(std::string_view text, std::string_view title) override {
-        zolt_box_show(std::string(title).c_str(), std::string(text).c_str());
-        zolt_set_busy(1);
-        while (zolt_box_open() != 0) {
-            emscripten_sleep(15);
-            fireDueTimers();
+        const int box = zolt_box_show(std::string(title).c_str(), std::string(text).c_str());
+        while (zolt_box_open(box) != 0) {
+            zolt_box_wait();
+            for (int element = zolt_box_take_action(); element != 0; element = zolt_box_take_action())
+                defaultActionOn(element);
+            inputWake();
         }
-        zolt_set_busy(0);
     }
 };
 
@@ -93,13 +96,18 @@ std::string pathBesideProgram(std::string_view relative) {
     return path;
 }
 
-// Asked of the page's own server, as the page would fetch the file.
-bool fileExists(std::string_view path) {
-    val request = val::global("XMLHttpRequest").new_();
-    request.call<void>("open", std::string("HEAD"), std::string(path), false);
-    request.call<void>("send");
-    const int status = request["status"].as<int>();
-    return status >= 200 && status < 300;
+// The page cannot look at files without asking its server, and never needs to: the links open the files
+// they name without looking first.
+bool fileExists(std::string_view) {
+    return false;
+}
+
+// An address opens in a new tab; a file is the one the page carries beside it (the manual), opened as it is.
+std::optional<std::string> nativeOpenLink(const LinkTarget& link) {
+    if (!link.isFile || link.besideProgram.empty()) return openWithDesktopHandler(link);
+    const std::string file = pathBesideProgram(link.besideProgram);
+    if (openTarget(file)) return std::nullopt;
+    return file;
 }
 
 }  // namespace zolt

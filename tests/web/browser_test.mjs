@@ -1,10 +1,10 @@
 // The calculator's page in headless Chromium (the system's own, through playwright-core): the behaviour rows
-// that the other systems' windows follow, worked with the mouse, and what only the page shows: taps on a
-// touch screen, the accessibility tree as Chromium reports it, copying and pasting, a page smaller than the
-// windows, the manual beside the page, the page opened from a folder, and screenshots at one and two
-// device pixels to the CSS pixel. The page's clock is the test's: timers are moved on, not waited out.
+// and the accessibility table that the other systems follow, compiled to steps (behaviour_rows_json), and
+// what only the page shows: touch, the live region, copying, the message box, the manual, the end, a page
+// smaller than the windows or resized under them, the page opened from a folder, and screenshots at one and
+// two device pixels to the CSS pixel. The page's clock is the test's: it stands still until a step moves it.
 //
-// Usage: node browser_test.mjs BUILD_WEB_DIR ROWS_JSON_PROGRAM [SCREENSHOT_DIR]
+// Usage: node browser_test.mjs SITE_DIR ROWS_JSON_PROGRAM [SCREENSHOT_DIR]
 //   (ZOLT_CHROMIUM: the browser, /usr/bin/chromium by default)
 
 import { execFileSync } from 'node:child_process';
@@ -14,7 +14,8 @@ import path from 'node:path';
 import { chromium } from 'playwright-core';
 
 const [root, rowsProgram, shots] = process.argv.slice(2);
-const { rows, timers } = JSON.parse(execFileSync('node', ['--no-experimental-fetch', rowsProgram]).toString());
+const { rows, accessibleWindows, readerRows } =
+  JSON.parse(execFileSync('node', ['--no-experimental-fetch', rowsProgram]).toString());
 let failures = 0;
 const fail = (name, why) => { failures += 1; console.log(`FAIL ${name}: ${why}`); };
 const pass = (name) => console.log(`ok ${name}`);
@@ -41,7 +42,8 @@ const browser = await chromium.launch({
          '--disable-component-update', '--disable-sync'],
 });
 
-// A fresh program in a fresh page, its clock the test's; what the page opens is written down, not opened.
+// A fresh page whose clock is the test's and stands still; what the page opens is written down, not opened.
+// The program starts when the page is loaded (start()).
 async function open(options = {}) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 1024 }, ...options });
   const page = await context.newPage();
@@ -51,18 +53,23 @@ async function open(options = {}) {
     window.zoltOpened = [];
     window.open = (target) => { window.zoltOpened.push(String(target)); return {}; };
   });
-  await page.clock.install();
-  await page.goto(address);
-  await page.waitForFunction(() => document.querySelector('.zolt-window[data-name="Frmhead"]') !== null);
-  return { context, page, errors, outside: [] };
+  await page.clock.install({ time: new Date('2026-12-13T08:00:00Z') });
+  await page.clock.pauseAt(new Date('2026-12-13T08:00:01Z'));
+  const client = await context.newCDPSession(page);
+  return { context, page, client, errors, outside: [] };
 }
 
-// Lets the page run what is due: the program's waiting functions and message boxes; a box is written
-// down and closed with Enter, as the rows expect of every system.
-async function settle(program, milliseconds = 50) {
+async function start(program) {
+  await program.page.goto(address);
+  await program.page.waitForFunction(() => document.querySelector('.zolt-window[data-name="Frmhead"]') !== null);
+}
+
+// What waits for the handlers of the events so far runs, without the time moving on; a message box is
+// written down and closed with Enter, as the rows expect of every system.
+async function settle(program) {
   const { page, outside } = program;
   for (let i = 0; i < 20; i += 1) {
-    await page.clock.runFor(milliseconds);
+    await page.clock.runFor(0);
     const box = await page.evaluate(() => {
       const shown = document.querySelector('.zolt-box');
       return shown && { title: shown.querySelector('.zolt-box-title').textContent,
@@ -79,19 +86,237 @@ async function settle(program, milliseconds = 50) {
 }
 
 const windowSelector = (name) => `.zolt-window[data-name="${name}"]`;
-async function shown(page, name) {
+
+// What the page shows of a window: its place on the page, whether it shows and is in front, its display.
+function pageWindow(page, name) {
   return page.evaluate((selector) => {
     const element = document.querySelector(selector);
-    return element !== null && element.style.display !== 'none';
-  }, windowSelector(name));
-}
-async function boxOf(page, window, name) {
-  return page.evaluate(([selector, control]) => {
-    const element = document.querySelector(`${selector} [data-name="${control}"]`);
     if (!element) return null;
     const box = element.getBoundingClientRect();
-    return { x: box.left, y: box.top, width: box.width, height: box.height };
+    const shown = [...document.querySelectorAll('.zolt-window')].filter((w) => w.style.display !== 'none');
+    const front = shown.reduce((a, b) => (Number(b.style.zIndex) > Number(a.style.zIndex) ? b : a), shown[0]);
+    const display = element.querySelector('.zolt-display');
+    return { x: box.left, y: box.top, width: box.width, height: box.height, shown: element.style.display !== 'none',
+             front: front === element, display: display && display.value };
+  }, windowSelector(name));
+}
+
+// What the program holds of a window (its own export): null when it is not loaded.
+async function heldWindow(page, name) {
+  const windows = await page.evaluate(() => (window.Module && Module.zoltInspect ? Module.zoltInspect() : []));
+  return windows.find((window) => window.name === name) || null;
+}
+
+const playwrightButton = (button) => (button === 2 ? 'right' : button === 4 ? 'middle' : 'left');
+
+function hex(colour) {
+  return colour.match(/\d+/g).slice(0, 3).map((n) => Number(n).toString(16).padStart(2, '0')).join('').toUpperCase();
+}
+
+// A window's elements as a screen reader finds them in Chromium's accessibility tree: the window's group and
+// each element in it, by the table's roles. The display's live region only announces; it is no element.
+const tableRoles = { button: 'button', link: 'link', textbox: 'field', image: 'graphic', img: 'graphic',
+                     StaticText: 'text' };
+async function readWindow(program, name) {
+  const { client } = program;
+  const { result } = await client.send('Runtime.evaluate', { expression: `document.querySelector('${windowSelector(name)}')` });
+  if (!result.objectId) return null;
+  const { node } = await client.send('DOM.describeNode', { objectId: result.objectId });
+  const { nodes } = await client.send('Accessibility.getFullAXTree');
+  const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+  const group = nodes.find((n) => n.backendDOMNodeId === node.backendNodeId);
+  if (!group) return null;
+  const elements = [];
+  const walk = (parent) => {
+    for (const id of parent.childIds || []) {
+      const child = byId.get(id);
+      if (!child) continue;
+      const role = child.role && child.role.value;
+      if (child.ignored || !(role in tableRoles)) {
+        if (role !== 'status') walk(child);
+        continue;
+      }
+      const properties = Object.fromEntries((child.properties || []).map((p) => [p.name, p.value.value]));
+      elements.push({ role: tableRoles[role], name: child.name ? child.name.value : '', node: child, properties,
+                      value: child.value ? String(child.value.value) : '' });
+    }
+  };
+  walk(group);
+  return { caption: group.name ? group.name.value : '', elements: elements.filter((e) => e.name !== '') };
+}
+
+// A reader's step of the accessibility table, on the window in front; the empty string when it read right.
+async function readerStep(program, window, text) {
+  const [verb, name, ...rest] = text.split(' ');
+  const read = await readWindow(program, window);
+  if (!read) return `${window} is not in the accessibility tree`;
+  if (verb === 'value') {
+    const field = read.elements.find((e) => e.name === '计算结果');
+    const has = field ? field.value : '(none)';
+    return has === text.slice(6) ? '' : `the display reads "${has}"`;
+  }
+  const element = read.elements.find((e) => e.name === name);
+  if (!element) return `no element named ${name}`;
+  if (verb === 'action') {
+    const has = element.role === 'button' || element.role === 'link';
+    return has === (rest[0] === 'yes') ? '' : 'the default action is not as said';
+  }
+  if (verb === 'states') {
+    const p = element.properties;
+    const has = [['focusable', p.focusable], ['focused', p.focused], ['readonly', p.readonly],
+                 ['pressed', p.pressed === true || p.pressed === 'true']].filter(([, on]) => on).map(([state]) => state);
+    return has.join(' ') === rest.join(' ') ? '' : `${name} has the states {${has.join(', ')}}`;
+  }
+  if (verb === 'act') {
+    // What a reader's activation does in Chromium: the element's click, without a pointer.
+    const { object } = await program.client.send('DOM.resolveNode', { backendNodeId: element.node.backendDOMNodeId });
+    await program.client.send('Runtime.callFunctionOn', { objectId: object.objectId, functionDeclaration: 'function () { this.click(); }' });
+    await settle(program);
+    return '';
+  }
+  return 'no such step';
+}
+
+// One compiled step, as tests/support/behaviour.cpp does it: the page and the program's own state compared
+// with what the step expects; the empty string when it behaved.
+async function runStep(program, step) {
+  const { page } = program;
+  const window = step.window;
+  const pointer = async () => {
+    const place = await pageWindow(page, window);
+    if (!place) throw new Error(`${window} is not on the page`);
+    await page.mouse.move(place.x + step.x, place.y + step.y);
+  };
+  switch (step.kind) {
+    case 'start': await start(program); return '';
+    case 'press': await pointer(); await page.mouse.down({ button: playwrightButton(step.button) }); break;
+    case 'move': await pointer(); break;
+    case 'release': await pointer(); await page.mouse.up({ button: playwrightButton(step.button) }); break;
+    case 'type':
+      for (const character of step.text) {
+        if (character === '\r') await page.keyboard.press('Enter');
+        else if (character === '\b') await page.keyboard.press('Backspace');
+        else await page.keyboard.type(character);
+        await settle(program);
+      }
+      return '';
+    case 'advance': await page.clock.runFor(step.milliseconds); break;
+    case 'shown': {
+      const shown = await pageWindow(page, window);
+      if (!shown || !shown.shown || !shown.front) return `${window} is not shown in front: ${JSON.stringify(shown)}`;
+      return (await heldWindow(page, window)) ? '' : `the program holds no ${window}`;
+    }
+    case 'unloaded':
+      if (await pageWindow(page, window)) return `${window} is on the page`;
+      return (await heldWindow(page, window)) ? `the program holds ${window}` : '';
+    case 'display': {
+      const shown = await pageWindow(page, window);
+      const held = await heldWindow(page, window);
+      const [onPage, inProgram] = [shown && shown.display, held && held.display];
+      return onPage === step.text && inProgram === step.text ? ''
+        : `the display shows ${JSON.stringify(onPage)} and holds ${JSON.stringify(inProgram)}`;
+    }
+    case 'at':
+    case 'size': {
+      const shown = await pageWindow(page, window);
+      const stands = `the window stands at ${shown.x},${shown.y} ${shown.width}x${shown.height}`;
+      if (step.kind === 'size') return shown.width === step.x && shown.height === step.y ? '' : stands;
+      if (shown.x !== step.x || shown.y !== step.y) return stands;
+      const held = await heldWindow(page, window);
+      return held.left === step.x && held.top === step.y ? '' : `Left and Top are ${held.left}, ${held.top} pixels`;
+    }
+    case 'picture': {
+      const src = await page.evaluate(([selector, key]) =>
+        document.querySelector(`${selector} [data-name="${key}"] img`).getAttribute('src'), [windowSelector(window), step.control]);
+      return src === step.text.replace(/^:\//, '') ? '' : `${step.control} shows ${src}`;
+    }
+    case 'colour': {
+      const colour = await page.evaluate(([selector, label]) =>
+        getComputedStyle(document.querySelector(`${selector} [data-name="${label}"]`)).color, [windowSelector(window), step.control]);
+      return hex(colour) === step.text ? '' : `${step.control} is ${hex(colour)}`;
+    }
+    case 'nothing outside':
+      await settle(program);
+      return program.outside.length ? `outside: ${JSON.stringify(program.outside.splice(0))}` : '';
+    case 'reader': return readerStep(program, window, step.text);
+    default: return 'no such step';
+  }
+  await settle(program);
+  return '';
+}
+
+// The steps on a fresh program; the empty string when every step behaved.
+async function runSteps(program, steps) {
+  for (const step of steps) {
+    const failure = await runStep(program, step);
+    if (failure) return `at "${step.source}" (${step.kind}): ${failure}`;
+  }
+  await settle(program);
+  return program.errors.length ? `page errors: ${program.errors.join('; ')}` : '';
+}
+
+async function fresh(name, body, options) {
+  const program = await open(options);
+  try {
+    const failure = await body(program);
+    if (failure) fail(name, failure); else pass(name);
+  } catch (error) {
+    fail(name, error.stack || String(error));
+  } finally {
+    await program.context.close();
+  }
+}
+
+for (const row of rows) {
+  await fresh(`row: ${row.name}`, async (program) => {
+    const failure = await runSteps(program, row.steps);
+    if (failure) return failure;
+    const outside = JSON.stringify(program.outside);
+    return outside === JSON.stringify(row.outside) ? '' : `outside: ${outside}, not ${JSON.stringify(row.outside)}`;
+  });
+}
+
+for (const window of accessibleWindows) {
+  await fresh(`a reader finds ${window.name}`, async (program) => {
+    const failure = await runSteps(program, window.steps);
+    if (failure) return failure;
+    const read = await readWindow(program, window.name);
+    if (!read) return 'the window is not in the accessibility tree';
+    if (read.caption !== window.caption) return `the window is called "${read.caption}"`;
+    const elements = read.elements.map((e) => `${e.role} ${e.name}`);
+    return JSON.stringify(elements) === JSON.stringify(window.elements) ? '' : `the window holds ${JSON.stringify(elements)}`;
+  });
+}
+
+for (const row of readerRows) {
+  await fresh(`reader: ${row.name}`, async (program) => {
+    const failure = await runSteps(program, row.steps);
+    if (failure) return failure;
+    return program.outside.length ? `outside: ${JSON.stringify(program.outside)}` : '';
+  });
+}
+
+// The page's own checks, each on a fresh program shown on its standard window.
+const onStandardWindow = rows.find((row) => row.name === 'a chain, typed').steps
+  .filter((step) => step.source.startsWith('start on'));
+async function check(name, body, options) {
+  await fresh(name, async (program) => {
+    const failure = await runSteps(program, onStandardWindow);
+    return failure || body(program);
+  }, options);
+}
+const display = (page, window = 'Frmmain') =>
+  page.evaluate((selector) => document.querySelector(`${selector} .zolt-display`).value, windowSelector(window));
+async function centreOf(page, window, name) {
+  return page.evaluate(([selector, control]) => {
+    const box = document.querySelector(`${selector} [data-name="${control}"]`).getBoundingClientRect();
+    return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
   }, [windowSelector(window), name]);
+}
+// The display as the page shows it and as the program holds it, when they agree; otherwise both.
+async function displays(page, window = 'Frmmain') {
+  const [shown, held] = [await display(page, window), await heldWindow(page, window)];
+  return held && held.display === shown ? shown : `${JSON.stringify(shown)} on the page, ${JSON.stringify(held)} held`;
 }
 // A point of the window's own background, as far from every control as the window allows (a finger's
 // touch is taken to the nearest key within a few pixels).
@@ -113,139 +338,11 @@ async function backgroundOf(page, window) {
     return best;
   }, windowSelector(window));
 }
-const buttonOf = (word) => (word === 'right' ? 'right' : word === 'middle' ? 'middle' : 'left');
-
-async function startOn(program, window) {
-  const { page } = program;
-  if (window === 'start') return 'Frmhead';
-  await page.clock.runFor(timers['Frmhead.Timer1']);
-  await settle(program);
-  if (window === 'jjjm') {
-    await page.keyboard.type('m');
-    await settle(program);
-  } else if (window === 'Frmabout') {
-    const link = await boxOf(page, 'Frmmain', 'Labelabout');
-    await page.mouse.click(link.x + link.width / 2, link.y + link.height / 2);
-    await settle(program);
-  }
-  return window;
-}
-
-// One row, as tests/support/behaviour.cpp reads it; the empty string when it behaved.
-async function runRow(row) {
-  const program = await open();
-  const { page } = program;
-  try {
-    let window = await startOn(program, row.window);
-    for (const step of row.steps) {
-      const words = step.split(' ');
-      const verb = words[0];
-      const failed = (why) => `at "${step}": ${why}`;
-      if (verb === 'click' || verb === 'press' || verb === 'release') {
-        const box = await boxOf(page, window, words[1]);
-        if (!box) return failed('no such control');
-        const how = words[2] || '';
-        const button = buttonOf(how);
-        await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
-        if (verb !== 'release') await page.mouse.down({ button });
-        if (verb !== 'press' && how === 'elsewhere') {
-          const point = await backgroundOf(page, window);
-          await page.mouse.move(point.x, point.y);
-        }
-        if (verb !== 'press') await page.mouse.up({ button });
-      } else if (verb === 'drag' || verb === 'move') {
-        const [what, dx, dy, how] = [words[1], Number(words[2]), Number(words[3]), words[4]];
-        const start = what === 'background' ? await backgroundOf(page, window)
-                                            : await boxOf(page, window, what).then((b) => ({ x: b.x + b.width / 2, y: b.y + b.height / 2 }));
-        await page.mouse.move(start.x, start.y);
-        if (verb === 'drag') await page.mouse.down({ button: buttonOf(how) });
-        await page.mouse.move(start.x + Math.trunc(dx / 2), start.y + Math.trunc(dy / 2));
-        await page.mouse.move(start.x + dx, start.y + dy);
-        if (verb === 'drag') await page.mouse.up({ button: buttonOf(how) });
-      } else if (verb === 'type') {
-        for (const character of step.slice(5)) {
-          if (character === '\r') await page.keyboard.press('Enter');
-          else if (character === '\b') await page.keyboard.press('Backspace');
-          else await page.keyboard.type(character);
-          await settle(program, 10);
-        }
-      } else if (verb === 'display') {
-        const expected = step.slice(8);
-        const text = await page.evaluate((selector) => document.querySelector(`${selector} .zolt-display`).value,
-                                         windowSelector(window));
-        if (text !== expected) return failed(`the display shows "${text}"`);
-      } else if (verb === 'on') {
-        window = words[1];
-        let there = false;
-        for (let i = 0; i < 10 && !there; i += 1) {
-          there = await shown(page, window);
-          if (!there) await settle(program);
-        }
-        if (!there) return failed(`${window} is not shown`);
-      } else if (verb === 'unloaded') {
-        if (await page.$(windowSelector(words[1]))) return failed(`${words[1]} is loaded`);
-      } else if (verb === 'at' || verb === 'size') {
-        const place = await page.evaluate((selector) => {
-          const element = document.querySelector(selector);
-          return [element.offsetLeft, element.offsetTop, element.offsetWidth, element.offsetHeight];
-        }, windowSelector(window));
-        const [a, b] = verb === 'at' ? place.slice(0, 2) : place.slice(2);
-        if (a !== Number(words[1]) || b !== Number(words[2])) return failed(`the window stands at ${place}`);
-      } else if (verb === 'shows') {
-        const src = await page.evaluate(([selector, key]) =>
-          document.querySelector(`${selector} [data-name="${key}"] img`).getAttribute('src'), [windowSelector(window), words[1]]);
-        if (src !== `pictures/${window}/${words[2]}.jpg`) return failed(`${words[1]} shows ${src}`);
-      } else if (verb === 'colour') {
-        const colour = await page.evaluate(([selector, label]) =>
-          getComputedStyle(document.querySelector(`${selector} [data-name="${label}"]`)).color, [windowSelector(window), words[1]]);
-        const hex = colour.match(/\d+/g).slice(0, 3).map((n) => Number(n).toString(16).padStart(2, '0')).join('').toUpperCase();
-        if (hex !== words[2]) return failed(`${words[1]} is ${hex}`);
-      } else if (verb === 'fire') {
-        await page.clock.runFor(timers[`${window}.${words[1]}`]);
-      } else if (step === 'nothing outside') {
-        await settle(program);
-        if (program.outside.length) return failed(`outside: ${JSON.stringify(program.outside)}`);
-      } else {
-        return failed('no such step');
-      }
-      await settle(program);
-    }
-    await settle(program);
-    if (JSON.stringify(program.outside) !== JSON.stringify(row.outside))
-      return `outside: ${JSON.stringify(program.outside)}, not ${JSON.stringify(row.outside)}`;
-    if (program.errors.length) return `page errors: ${program.errors.join('; ')}`;
-    return '';
-  } catch (error) {
-    return error.message;
-  } finally {
-    await program.context.close();
-  }
-}
-
-for (const row of rows) {
-  const failure = await runRow(row);
-  if (failure) fail(`row: ${row.name}`, failure); else pass(`row: ${row.name}`);
-}
-
-// The page's own checks, each on a fresh program shown on its standard window.
-async function check(name, body, options) {
-  const program = await open(options);
-  try {
-    await startOn(program, 'Frmmain');
-    const failure = await body(program);
-    if (failure) fail(name, failure); else pass(name);
-  } catch (error) {
-    fail(name, error.stack || String(error));
-  } finally {
-    await program.context.close();
-  }
-}
-const display = (page, window = 'Frmmain') =>
-  page.evaluate((selector) => document.querySelector(`${selector} .zolt-display`).value, windowSelector(window));
-async function centreOf(page, window, name) {
-  const box = await boxOf(page, window, name);
-  return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
-}
+const keyFace = (page, key) => page.evaluate((name) => {
+  const element = document.querySelector(`.zolt-window[data-name="Frmmain"] [data-name="${name}"]`);
+  return [element.querySelector('img').getAttribute('src'), element.getAttribute('aria-pressed')];
+}, key);
+const touch = (program, type, points) => program.client.send('Input.dispatchTouchEvent', { type, touchPoints: points });
 
 await check('keys tapped on a touch screen', async (program) => {
   const { page } = program;
@@ -254,42 +351,57 @@ await check('keys tapped on a touch screen', async (program) => {
     await page.touchscreen.tap(at.x, at.y);
     await settle(program);
   }
-  const text = await display(page);
-  return text === ' 3' ? '' : `the display shows "${text}"`;
+  const text = await displays(page);
+  return text === ' 3' ? '' : `the display shows ${text}`;
 }, { hasTouch: true });
 
 await check('a drag by touch moves the window', async (program) => {
   const { page } = program;
-  const client = await page.context().newCDPSession(page);
   const start = await backgroundOf(page, 'Frmmain');
-  const touch = (type, x, y) => client.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y }] });
-  await touch('touchStart', start.x, start.y);
-  await touch('touchMove', start.x + 20, start.y + 15);
-  await touch('touchMove', start.x + 40, start.y + 30);
-  await touch('touchEnd');
+  await touch(program, 'touchStart', [{ x: start.x, y: start.y }]);
+  await touch(program, 'touchMove', [{ x: start.x + 20, y: start.y + 15 }]);
+  await touch(program, 'touchMove', [{ x: start.x + 40, y: start.y + 30 }]);
+  await touch(program, 'touchEnd', []);
   await settle(program);
-  const place = await page.evaluate(() => { const w = document.querySelector('.zolt-window[data-name="Frmmain"]'); return [w.offsetLeft, w.offsetTop]; });
-  return place[0] === 790 && place[1] === 259 ? '' : `the window stands at ${place}`;
+  const [shown, held] = [await pageWindow(page, 'Frmmain'), await heldWindow(page, 'Frmmain')];
+  return shown.x === 790 && shown.y === 259 && held.left === 790 && held.top === 259 ? ''
+    : `the window stands at ${shown.x},${shown.y}, held at ${held.left},${held.top}`;
 }, { hasTouch: true });
 
-// As Chromium reports it to assistive technology (its DevTools protocol's accessibility tree).
-await check('the accessibility tree', async ({ page }) => {
-  const client = await page.context().newCDPSession(page);
-  const { nodes } = await client.send('Accessibility.getFullAXTree');
-  const found = nodes.filter((node) => !node.ignored).map((node) => ({
-    role: node.role && node.role.value, name: node.name && node.name.value,
-    readonly: (node.properties || []).some((p) => p.name === 'readonly' && p.value.value),
-  }));
-  const has = (role, name) => found.find((node) => node.role === role && node.name === name);
-  for (const [role, name] of [['button', '7'], ['button', '加'], ['button', '开方'], ['button', '清零'], ['button', '退出程序'],
-                              ['link', '首页'], ['link', '关于'], ['link', '帮助'], ['textbox', '计算结果'], ['group', '竞赛版']]) {
-    if (!has(role, name)) return `no ${role} "${name}" in ${JSON.stringify(found.map((n) => [n.role, n.name]))}`;
-  }
-  if (!has('textbox', '计算结果').readonly) return 'the display is not read-only';
-  if (found.some((node) => node.role === 'image' && !node.name)) return 'a holder is seen';
-  const buttons = found.filter((node) => node.role === 'button').length;
-  return buttons === 22 ? '' : `${buttons} buttons, not 22`;
-});
+// The browser cancels a touch (for a gesture of its own): the key is let go without a click, and the next
+// tap types once.
+await check('a touch the browser cancels lets the key go; the next tap types once', async (program) => {
+  const { page } = program;
+  const nine = await centreOf(page, 'Frmmain', 'Pic9');
+  await touch(program, 'touchStart', [{ x: nine.x, y: nine.y }]);
+  await settle(program);
+  const held = await keyFace(page, 'Pic9');
+  if (held[0] !== 'pictures/Frmmain/fsPic9.jpg' || held[1] !== 'true') return `while touched, 9 shows ${held}`;
+  await touch(program, 'touchCancel', []);
+  await settle(program);
+  const cancelled = await keyFace(page, 'Pic9');
+  if (cancelled[0] !== 'pictures/Frmmain/Pic9.jpg' || cancelled[1] !== null) return `after the cancel, 9 shows ${cancelled}`;
+  if ((await displays(page)) !== '') return `after the cancel, the display shows ${await displays(page)}`;
+  await page.touchscreen.tap(nine.x, nine.y);
+  await settle(program);
+  const face = await keyFace(page, 'Pic9');
+  const text = await displays(page);
+  return face[0] === 'pictures/Frmmain/Pic9.jpg' && text === '9' ? '' : `after the tap, 9 shows ${face} and the display ${text}`;
+}, { hasTouch: true });
+
+await check('a second finger neither presses a key nor ends the first one\'s', async (program) => {
+  const { page } = program;
+  const [seven, eight] = [await centreOf(page, 'Frmmain', 'Pic7'), await centreOf(page, 'Frmmain', 'Pic8')];
+  const first = { x: seven.x, y: seven.y, id: 0 };
+  const second = { x: eight.x, y: eight.y, id: 1 };
+  await touch(program, 'touchStart', [first]);
+  await touch(program, 'touchStart', [first, second]);
+  await touch(program, 'touchEnd', [first]);
+  await touch(program, 'touchEnd', []);
+  await settle(program);
+  const text = await displays(page);
+  return text === '7' ? '' : `the display shows ${text}`;
+}, { hasTouch: true });
 
 await check('each new result is announced', async (program) => {
   const { page } = program;
@@ -301,14 +413,6 @@ await check('each new result is announced', async (program) => {
     return region && [region.getAttribute('aria-live'), region.textContent];
   });
   return live && live[0] === 'polite' && live[1] === ' 15' ? '' : `the live region says ${JSON.stringify(live)}`;
-});
-
-await check('a key worked by a screen reader', async (program) => {
-  const { page } = program;
-  await page.evaluate(() => document.querySelector('.zolt-window[data-name="Frmmain"] [data-name="Pic7"]').click());
-  await settle(program);
-  const text = await display(page);
-  return text === '7' ? '' : `the display shows "${text}"`;
 });
 
 await check('nothing typed or pasted writes the display; copying works', async (program) => {
@@ -325,27 +429,90 @@ await check('nothing typed or pasted writes the display; copying works', async (
   await page.keyboard.press('Control+V');
   await page.keyboard.type('abc');
   await settle(program);
-  const text = await display(page);
-  return text === ' 19' ? '' : `the display shows "${text}"`;
+  const text = await displays(page);
+  return text === ' 19' ? '' : `the display shows ${text}`;
+});
+
+const openBox = (page) => page.evaluate(() => {
+  const b = document.querySelector('.zolt-box');
+  return b && [b.querySelector('.zolt-box-title').textContent, b.querySelector('.zolt-box-text').textContent,
+               b.querySelectorAll('button').length, document.activeElement.className];
 });
 
 await check('the message box: its title, its text, Enter closes it, the focus back in the display', async (program) => {
   const { page } = program;
   await page.keyboard.type('7/0');
   await page.keyboard.press('Enter');
-  await page.clock.runFor(50);
-  const box = await page.evaluate(() => {
-    const b = document.querySelector('.zolt-box');
-    return b && [b.querySelector('.zolt-box-title').textContent, b.querySelector('.zolt-box-text').textContent,
-                 b.querySelectorAll('button').length, document.activeElement.className];
-  });
+  await page.clock.runFor(0);
+  const box = await openBox(page);
   if (!box || box[0] !== 'Zolt计算器' || box[1] !== 'ZOLT提示您：除数不能为0！' || box[2] !== 1) return `the box ${JSON.stringify(box)}`;
   if (shots) await page.screenshot({ path: path.join(shots, 'message-box.png') });
   await page.keyboard.press('Enter');
-  await page.clock.runFor(50);
+  await page.clock.runFor(0);
   const after = await page.evaluate(() => [document.querySelector('.zolt-box') === null, document.activeElement.className]);
-  const text = await display(page);
-  return after[0] && after[1].includes('zolt-display') && text === ' 0' ? '' : `after the box: ${after}, "${text}"`;
+  const text = await displays(page);
+  return after[0] && after[1].includes('zolt-display') && text === ' 0' ? '' : `after the box: ${after}, ${text}`;
+});
+
+// As on the desktop, where the box's own loop runs a reader's request: the key acts while the box is open
+// (the division's handler waits in the box), and the handler goes on once the box is closed.
+await check('a screen reader works a key while the message box is open', async (program) => {
+  const { page } = program;
+  await page.keyboard.type('7/0');
+  await page.keyboard.press('Enter');
+  await page.clock.runFor(0);
+  if (!(await openBox(page))) return 'no box';
+  await page.evaluate(() => document.querySelector('.zolt-window[data-name="Frmmain"] [data-name="Pic3"]').click());
+  await page.clock.runFor(0);
+  const during = await displays(page);
+  if (during !== '3') return `while the box is open, the display shows ${during}`;
+  if (!(await openBox(page))) return 'the box closed';
+  if ((await keyFace(page, 'Pic3'))[0] !== 'pictures/Frmmain/Pic3.jpg') return 'the key stays pressed';
+  await page.keyboard.press('Enter');
+  await page.clock.runFor(0);
+  const text = await displays(page);
+  const closed = (await openBox(page)) === null;
+  return closed && text === ' 0' && !program.errors.length ? '' : `after the box: closed ${closed}, the display ${text}, ${program.errors}`;
+});
+
+// The box's loop wakes when a timer falls due, as the program would outside it: the about window closes
+// itself on time while a box is open over the standard window.
+await check('timers tick while the message box is open', async (program) => {
+  const { page } = program;
+  const about = await centreOf(page, 'Frmmain', 'Labelabout');
+  await page.mouse.click(about.x, about.y);
+  await settle(program);
+  if (!(await heldWindow(page, 'Frmabout'))) return 'no about window';
+  await page.keyboard.type('5');
+  await page.keyboard.press('Enter');
+  await page.clock.runFor(0);
+  if (!(await openBox(page))) return 'no box';
+  await page.clock.runFor(6000);
+  const gone = !(await pageWindow(page, 'Frmabout')) && !(await heldWindow(page, 'Frmabout'));
+  if (!gone || !(await openBox(page))) return `after six seconds: the about window gone ${gone}, the box ${await openBox(page)}`;
+  await page.keyboard.press('Enter');
+  await page.clock.runFor(0);
+  const text = await displays(page);
+  return (await openBox(page)) === null && text === '5' ? '' : `after the box, the display shows ${text}`;
+});
+
+// The display had lost the focus (to the page itself): the window active again, by the page coming to the
+// front or by a press on it, gives it back, and typing reaches the program again.
+await check('the focus comes back to the display with its window', async (program) => {
+  const { page } = program;
+  const focused = () => page.evaluate(() => document.activeElement.className);
+  await page.evaluate(() => document.activeElement.blur());
+  await page.evaluate(() => window.dispatchEvent(new FocusEvent('focus')));
+  await settle(program);
+  if (!(await focused()).includes('zolt-display')) return `after the page's focus, ${await focused()} has the focus`;
+  await page.evaluate(() => document.activeElement.blur());
+  const seven = await centreOf(page, 'Frmmain', 'Pic7');
+  await page.mouse.click(seven.x, seven.y);
+  await settle(program);
+  await page.keyboard.type('8');
+  await settle(program);
+  const text = await displays(page);
+  return (await focused()).includes('zolt-display') && text === '78' ? '' : `after a press, the display shows ${text}`;
 });
 
 await check('帮助 opens the manual beside the page', async (program) => {
@@ -376,9 +543,44 @@ await check('the end leaves a line and a way to start again', async (program) =>
 
 await check('a page smaller than the windows moves them onto it', async (program) => {
   const { page } = program;
-  const place = await page.evaluate(() => { const w = document.querySelector('.zolt-window[data-name="Frmmain"]'); return [w.offsetLeft, w.offsetTop]; });
-  return place[0] === 800 - 182 && place[1] === 229 ? '' : `the window stands at ${place}`;
+  const [shown, held] = [await pageWindow(page, 'Frmmain'), await heldWindow(page, 'Frmmain')];
+  return shown.x === 800 - 182 && shown.y === 229 && held.left === shown.x && held.top === shown.y ? ''
+    : `the window stands at ${shown.x},${shown.y}, held at ${held.left},${held.top}`;
 }, { viewport: { width: 800, height: 600 } });
+
+// Every loaded window wholly on the page, where the page shows it and where the program holds it.
+async function windowsOnPage(page, names) {
+  const { width, height } = page.viewportSize();
+  for (const name of names) {
+    const [shown, held] = [await pageWindow(page, name), await heldWindow(page, name)];
+    if (!shown || !held) return `${name} is not loaded`;
+    if (shown.x < 0 || shown.y < 0 || shown.x + shown.width > width || shown.y + shown.height > height)
+      return `on a page of ${width}x${height}, ${name} stands at ${shown.x},${shown.y} ${shown.width}x${shown.height}`;
+    if (held.left !== shown.x || held.top !== shown.y) return `${name} is held at ${held.left},${held.top}, shown at ${shown.x},${shown.y}`;
+  }
+  return '';
+}
+
+// The browser tells the page of its new size in its next rendering step, not at once.
+async function resizePage(program, size) {
+  const { page } = program;
+  await page.evaluate(() => { window.zoltResized = new Promise((resolve) => addEventListener('resize', resolve, { once: true })); });
+  await page.setViewportSize(size);
+  await page.evaluate(() => window.zoltResized);
+  await settle(program);
+}
+
+await check('the page made smaller under its windows moves them onto it', async (program) => {
+  const { page } = program;
+  await resizePage(program, { width: 600, height: 400 });
+  const standard = await windowsOnPage(page, ['Frmmain']);
+  if (standard) return standard;
+  const about = await centreOf(page, 'Frmmain', 'Labelabout');
+  await page.mouse.click(about.x, about.y);
+  await settle(program);
+  await resizePage(program, { width: 500, height: 340 });
+  return windowsOnPage(page, ['Frmmain', 'Frmabout']);
+});
 
 await check('on a screen of two device pixels to the CSS pixel, the pictures drawn at twice the size', async (program) => {
   const { page } = program;
@@ -413,8 +615,9 @@ if (shots) {
       await page.waitForFunction(() => [...document.querySelectorAll('img')].every((i) => i.style.display === 'none' || i.complete));
       await page.screenshot({ path: path.join(shots, `${name}@${scale}x.png`) });
     };
+    await start(program);
     await snap('splash');
-    await startOn(program, 'Frmmain');
+    await runSteps(program, onStandardWindow.filter((step) => step.kind !== 'start'));
     await page.keyboard.type('2k');
     await settle(program);
     await snap('standard');
