@@ -1,7 +1,8 @@
 #!/usr/bin/python3
-"""Draws every picture of the calculator: window faces, key faces, the credits picture and the program icon.
+"""Draws every picture of the calculator: window faces, key faces, the credits picture and the program's icons.
 
-    /usr/bin/python3 tools/draw_art.py            (writes assets/pictures/**.jpg, assets/pictures@2x/**.jpg
+    /usr/bin/python3 tools/draw_art.py            (writes assets/pictures/**.jpg, assets/pictures@2x/**.jpg,
+                                                   assets/pictures@4x/**.webp, assets/pictures@6x/**.webp
                                                    and assets/icon/*)
 
 Needs the Debian packages python3-pil, fonts-dejavu-core, fonts-noto-cjk and fonts-urw-base35. The output is
@@ -11,9 +12,11 @@ Shapes are drawn four times larger and averaged down, with their edges on whole 
 signs stay sharp; text is rendered by FreeType at its final pixel size so that its hinting keeps small digits
 and characters crisp.
 
-Every picture is drawn twice: at its size under assets/pictures, and at twice its size, the same design, under
-assets/pictures@2x for screens scaled to 150 % and more. Sizes and positions below are in the pictures' own
-pixels; X turns them into output pixels.
+Every picture is drawn four times, the same design at 1, 2, 4 and 6 output pixels to the picture pixel: under
+assets/pictures and assets/pictures@2x as JPEG for every system (the 2x set for screens scaled to 150 % and
+more), under assets/pictures@4x and assets/pictures@6x as WebP for the page on phones, whose windows are scaled
+up on screens of two or three device pixels to the CSS pixel. Sizes and positions below are in the pictures'
+own pixels; X turns them into output pixels.
 """
 
 import math
@@ -23,11 +26,11 @@ import struct
 from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-PICTURES = ROOT / "assets" / "pictures"
-PICTURES_2X = ROOT / "assets" / "pictures@2x"
-ICON = ROOT / "assets" / "icon"
+ASSETS = ROOT / "assets"
+ICON = ASSETS / "icon"
 
-X = 1  # output pixels to one picture pixel: 1, or 2 for the pictures at twice the size
+SCALES = (1, 2, 4, 6)  # the sets drawn, in output pixels to one picture pixel
+X = 1  # output pixels to one picture pixel, one of SCALES
 S = 4  # supersampling factor for shapes, from picture pixels; down() leaves X output pixels for each
 
 DEJAVU_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
@@ -55,13 +58,25 @@ def font(face, size):  # size in output pixels
     return ImageFont.truetype(face, size)
 
 
-def save_jpeg(image, relative):
-    """A baseline JPEG with full-resolution colour (no chroma subsampling). Quality 98 keeps the ringing around
-    thin lettering on white within a few levels (at 95 it reached 22, seen as speckles around the splash's
-    outlined title); optimised Huffman tables, still baseline, win back most of the bytes."""
-    path = (PICTURES if X == 1 else PICTURES_2X) / relative
+def save(image, name):
+    """name: the picture's path under its set, without the extension.
+
+    The sets every system holds are baseline JPEGs with full-resolution colour (no chroma subsampling). Quality
+    98 keeps the ringing around thin lettering on white within a few levels (at 95 it reached 22, seen as
+    speckles around the splash's outlined title); optimised Huffman tables, still baseline, win back most of
+    the bytes.
+
+    The sets only the page loads are lossless WebP: the drawn pixels exactly, at these sizes a fifth to a sixth
+    of the bytes of JPEG at 98 and about those of lossy WebP at quality 90, whose colour at half resolution
+    bleeds red signs into blue by up to 75 levels."""
+    folder = ASSETS / ("pictures" if X == 1 else f"pictures@{X}x")
+    path = folder / name
     path.parent.mkdir(parents=True, exist_ok=True)
-    image.convert("RGB").save(path, "JPEG", quality=98, subsampling=0, progressive=False, optimize=True)
+    if X <= 2:
+        image.convert("RGB").save(path.with_suffix(".jpg"), "JPEG", quality=98, subsampling=0, progressive=False,
+                                  optimize=True)
+    else:
+        image.convert("RGB").save(path.with_suffix(".webp"), "WEBP", lossless=True, quality=100, method=6)
 
 
 # ---------------------------------------------------------------------------------------------------------------
@@ -639,6 +654,57 @@ def premultiplied_down(rgba, size):
     return small.convert("RGBA")
 
 
+# The page's background, behind the wordmark on the icons a phone's home screen shows.
+PAGE_BLUE = "#3A6EA5"
+
+
+def icon_on_blue(size, reach):
+    """The wordmark centred on an opaque square of the page's blue, as large as reach allows: reach(coverage)
+    tells how far the wordmark's coverage, placed on the square, goes against its limit (at most 1 fits)."""
+    k = size
+    while True:
+        mark = icon_image(k)
+        at = ((size - k) // 2,) * 2
+        coverage = Image.new("L", (size, size), 0)
+        coverage.paste(mark.getchannel("A"), at)
+        over = reach(coverage)
+        if over <= 1:
+            break
+        k = min(k - 2, math.floor(k / over))
+        k -= (size - k) % 2  # an even surround, so the wordmark stays on the square's centre
+    square = Image.new("RGBA", (size, size), rgb(PAGE_BLUE) + (255,))
+    square.alpha_composite(mark, at)
+    return square.convert("RGB")
+
+
+def safe_zone_reach(coverage):
+    """Against the circle of 76 % of the size: a launcher may cut a maskable icon down to the circle of 80 %,
+    and the wordmark keeps a thin band of blue inside it."""
+    size = coverage.width
+    c = size / 2
+    far = 0.0
+    for i, v in enumerate(coverage.getdata()):
+        if v:
+            y, x = divmod(i, size)
+            far = max(far, math.hypot(max(abs(x - c), abs(x + 1 - c)), max(abs(y - c), abs(y + 1 - c))))
+    return far / (0.38 * size)
+
+
+def width_reach(coverage):
+    """Across 80 % of the width, for the square icon a phone rounds at its corners."""
+    box = coverage.getbbox()
+    return (box[2] - box[0]) / (0.8 * coverage.width)
+
+
+def write_page_icons():
+    """The icons of the installable page: the wordmark on transparency, a maskable one on the page's blue whose
+    wordmark lies within the safe zone, and the opaque one a phone's home screen asks the page for."""
+    for size in (192, 512):
+        icon_image(size).save(ICON / f"zolt-{size}.png")
+        icon_on_blue(size, safe_zone_reach).save(ICON / f"zolt-maskable-{size}.png")
+    icon_on_blue(180, width_reach).save(ICON / "zolt-apple-180.png")
+
+
 def dib(image, bits):
     """A BITMAPINFOHEADER image for an icon directory: colour rows and the AND mask, both bottom-up."""
     w, h = image.size
@@ -695,70 +761,71 @@ def write_icon(image):
 
 def draw_pictures():
     main_img = main_face()
-    save_jpeg(main_img, "Frmmain/Form.jpg")
-    save_jpeg(splash(), "Frmhead/Form.jpg")
-    save_jpeg(credits(), "Frmabout/Picture1.jpg")
+    save(main_img, "Frmmain/Form")
+    save(splash(), "Frmhead/Form")
+    save(credits(), "Frmabout/Picture1")
 
     key = (35, 25)
     for digit in "0123456789":
         normal = face(key, "blue", KEY_CORNER)
         draw_digit(normal, digit, "white")
-        save_jpeg(normal, f"Frmmain/Pic{digit}.jpg")
+        save(normal, f"Frmmain/Pic{digit}")
         pressed = face(key, "amber", KEY_CORNER)
         draw_digit(pressed, digit, "black")
-        save_jpeg(pressed, f"Frmmain/fsPic{digit}.jpg")
+        save(pressed, f"Frmmain/fsPic{digit}")
 
     for name, style, look in (("Picxsd", "blue", "white"), ("fsPicxsd", "amber", "black")):
         img = face(key, style, KEY_CORNER)
         draw_point(img, look)
-        save_jpeg(img, f"Frmmain/{name}.jpg")
+        save(img, f"Frmmain/{name}")
     for name, style, look in (("Piczf", "blue", "white"), ("fsPiczf", "amber", "black")):
         img = face(key, style, KEY_CORNER)
         draw_plus_minus(img, look)
-        save_jpeg(img, f"Frmmain/{name}.jpg")
+        save(img, f"Frmmain/{name}")
 
     signs = (("Picjs", "plus"), ("Picjq", "minus"), ("Piccy", "times"), ("Picc", "divide"), ("Picdy", "equals"))
     for name, kind in signs:
         img = face(key, "blue", KEY_CORNER)
         draw_sign(img, kind, "red")
-        save_jpeg(img, f"Frmmain/{name}.jpg")
+        save(img, f"Frmmain/{name}")
     for name, text, look in (("Picpf", "平方", "red"), ("Pickf", "开方", "red"), ("Picql", "清零", "white")):
         img = face(key, "blue", KEY_CORNER)
         draw_caption(img, text, look, 13)
-        save_jpeg(img, f"Frmmain/{name}.jpg")
+        save(img, f"Frmmain/{name}")
 
     switch_bg = key_background(main_img, SWITCH_KEY)
     for name, style, look in (("Picjj", "green", "white on green"), ("fsPicjj", "dark blue", "white on pale")):
         img = face(SWITCH_KEY[2:], style, switch_bg)
         draw_caption(img, "简", look, 16, nudge=(0, -1))  # a row up, clear of the bottom edge
-        save_jpeg(img, f"Frmmain/{name}.jpg")
-    save_jpeg(exit_key(key_background(main_img, EXIT_KEY)), "Frmmain/Picend.jpg")
+        save(img, f"Frmmain/{name}")
+    save(exit_key(key_background(main_img, EXIT_KEY)), "Frmmain/Picend")
 
     small = (25, 18)
     for name, kind in signs:
         img = face(small, "blue", KEY_CORNER)
         draw_sign(img, kind, "red")
-        save_jpeg(img, f"jjjm/{name}.jpg")
+        save(img, f"jjjm/{name}")
         img = face(small, "amber", KEY_CORNER)
         draw_sign(img, kind, "black")
-        save_jpeg(img, f"jjjm/fs{name}.jpg")
+        save(img, f"jjjm/fs{name}")
     for name, style, look in (("biaozhun", "teal", "white on teal"), ("biaozhunfs", "orange", "black")):
         img = face(small, style, "#404040")
         draw_caption(img, "标", look, 14)
-        save_jpeg(img, f"jjjm/{name}.jpg")
+        save(img, f"jjjm/{name}")
 
 
 def main():
     global X, S
-    draw_pictures()
-    X, S = 2, 8  # the same shapes on a grid twice as fine, averaged down by the same four
-    draw_pictures()
+    for X in SCALES:
+        S = 4 * X  # the same shapes on a grid X times as fine, averaged down by the same four
+        draw_pictures()
     X, S = 1, 4
 
     icon = icon_image(48)
     write_icon(icon)
     icon.save(ICON / "zolt-48.png")
     icon_image(256).save(ICON / "zolt-256.png")
+    write_page_icons()
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 // The key faces' colours against the guide colours of their style, the lettering on every face readable
-// against the face around it, and the program icon showing the wordmark. Every face is checked as drawn
-// and as drawn again at twice the size, where each picture pixel below is two by two output pixels.
+// against the face around it, and the program's icons showing the wordmark. Every face is checked as drawn
+// and as drawn again at two, four and six times the size, where each picture pixel below is that many output
+// pixels across.
 //
 // Face colours. A face is a glossy button: a one-pixel outline, a one-pixel rim light inside it along the
 // top and the sides, an upper part, a lower part, and on most styles a bottom edge of another colour in the
@@ -40,6 +41,8 @@
 #include <functional>
 #include <optional>
 
+#include "tests/assets/webp.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -77,7 +80,7 @@ const Ink kWhiteOnDarkBlue{QColor(0x17234A), Qt::white};  // navy over pale grey
 const Ink kWhiteOnTeal{QColor(0x003E37), Qt::white};      // deep teal over light teal
 
 struct Face {
-    QString name;  // under :/pictures/ and :/pictures@2x/
+    QString name;  // under each set's folder, without the extension
     Guide guide;
     Ink ink;
 };
@@ -122,7 +125,13 @@ QString hex(QColor c) {
     return c.name().toUpper();
 }
 
-// One face picture with its scale (1, or 2 for the copy drawn at twice the size).
+// The path of a face at a scale: the built-in sets at one and two times, the page's on disk as WebP.
+QString facePath(const QString& name, int scale) {
+    if (scale <= 2) return (scale == 1 ? ":/pictures/"_L1 : ":/pictures@2x/"_L1) + name + ".jpg";
+    return u"%1/pictures@%2x/%3.webp"_s.arg(ZOLT_ASSETS).arg(scale).arg(name);
+}
+
+// One face picture with its scale (output pixels to the picture pixel).
 class FacePicture {
 public:
     // edge: whether the face has a bottom edge, whose two rows and blend row lie below the body.
@@ -252,10 +261,10 @@ private slots:
         QTest::addColumn<Guide>("guide");
         QTest::addColumn<Ink>("ink");
         for (const Face& face : faces()) {
-            for (const int scale : {1, 2}) {
-                const QString path =
-                    (scale == 1 ? ":/pictures/"_L1 : ":/pictures@2x/"_L1) + face.name + ".jpg";
-                QTest::newRow(qPrintable(path)) << path << scale << face.guide << face.ink;
+            for (const int scale : {1, 2, 4, 6}) {
+                const QString path = facePath(face.name, scale);
+                QTest::newRow(qPrintable(u"%1 at %2x"_s.arg(face.name).arg(scale)))
+                    << path << scale << face.guide << face.ink;
             }
         }
     }
@@ -264,7 +273,17 @@ private slots:
         QFETCH(int, scale);
         QFETCH(Guide, guide);
         QFETCH(Ink, ink);
-        const QImage image(path);
+        QImage image;
+        if (path.endsWith(".webp"_L1)) {
+            static const zolt::testing::WebpDecoder decoder;
+            QVERIFY2(decoder.loaded(),
+                     "libwebp.so.7 is missing; scripts/setup.sh installs it (Debian package libwebp7)");
+            QFile file(path);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+            image = decoder.decode(file.readAll());
+        } else {
+            image = QImage(path);
+        }
         QVERIFY2(!image.isNull(), qPrintable(path));
         const FacePicture face(image.convertToFormat(QImage::Format_RGB32), scale, guide.edge.has_value());
         const int h = face.height();
@@ -306,38 +325,60 @@ private slots:
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
     }
 
-    // Both 48 by 48 icon images show the four-letter wordmark in gold: gold letters across at least 70 % of
-    // the width, in four groups of columns parted by columns without gold, one for each letter.
+    // Every icon shows the four-letter wordmark in gold: gold letters across at least 70 % of the room the
+    // wordmark is given (the whole width, or on a square for a phone's home screen the circle of 80 % that
+    // its launcher may leave), in four groups of columns parted by columns without gold, one for each letter.
+    void iconShowsTheWordmark_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("index");  // of the image within the file
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("room");
+        QTest::addColumn<bool>("opaque");  // an opaque square, else the letters stand on transparency
+        const QString page = ZOLT_ASSETS "/icon/"_L1;
+        QTest::newRow("program, 8 bits") << ":/icon/zolt.ico" << 0 << 48 << 48 << false;
+        QTest::newRow("program, 32 bits") << ":/icon/zolt.ico" << 1 << 48 << 48 << false;
+        QTest::newRow("page, 192") << page + "zolt-192.png" << 0 << 192 << 192 << false;
+        QTest::newRow("page, 512") << page + "zolt-512.png" << 0 << 512 << 512 << false;
+        QTest::newRow("page, maskable 192")
+            << page + "zolt-maskable-192.png" << 0 << 192 << 192 * 8 / 10 << true;
+        QTest::newRow("page, maskable 512")
+            << page + "zolt-maskable-512.png" << 0 << 512 << 512 * 8 / 10 << true;
+        QTest::newRow("page, home screen 180")
+            << page + "zolt-apple-180.png" << 0 << 180 << 180 * 8 / 10 << true;
+    }
     void iconShowsTheWordmark() {
-        QImageReader reader(":/icon/zolt.ico");
-        QCOMPARE(reader.imageCount(), 2);
-        for (int i = 0; i < reader.imageCount(); ++i) {
-            QVERIFY(reader.jumpToImage(i));
-            const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);
-            QCOMPARE(image.size(), QSize(48, 48));
-            QList<bool> goldColumn(image.width(), false);
-            for (int x = 0; x < image.width(); ++x) {
-                int gold = 0;
-                for (int y = 0; y < image.height(); ++y) {
-                    const QColor c = QColor::fromRgba(image.pixel(x, y));
-                    if (c.alpha() >= 128 && c.hsvHue() >= 30 && c.hsvHue() <= 60 &&
-                        c.hsvSaturationF() >= 0.3f && c.valueF() >= 0.45f)
-                        ++gold;
-                }
-                goldColumn[x] = gold >= 2;
-            }
-            const auto first = int(goldColumn.indexOf(true)), last = int(goldColumn.lastIndexOf(true));
-            QVERIFY2(first >= 0, "no gold");
-            int groups = 0;
-            for (int x = first; x <= last; ++x) groups += goldColumn[x] && (x == first || !goldColumn[x - 1]);
-            const QString seen =
-                u"image %1: gold over columns %2 to %3 in %4 groups"_s.arg(i).arg(first).arg(last).arg(
-                    groups);
-            QVERIFY2(last - first + 1 >= image.width() * 7 / 10 && groups == 4, qPrintable(seen));
-            // The letters stand on transparency.
-            for (const QPoint corner : {QPoint(0, 0), QPoint(47, 0), QPoint(0, 47), QPoint(47, 47)})
-                QVERIFY2(qAlpha(image.pixel(corner)) == 0, qPrintable(seen));
+        QFETCH(QString, path);
+        QFETCH(int, index);
+        QFETCH(int, size);
+        QFETCH(int, room);
+        QFETCH(bool, opaque);
+        QImageReader reader(path);
+        if (path.endsWith(".ico"_L1)) {
+            QCOMPARE(reader.imageCount(), 2);
+            QVERIFY(reader.jumpToImage(index));
         }
+        const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(image.size(), QSize(size, size));
+        QList<bool> goldColumn(image.width(), false);
+        for (int x = 0; x < image.width(); ++x) {
+            int gold = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                const QColor c = QColor::fromRgba(image.pixel(x, y));
+                if (c.alpha() >= 128 && c.hsvHue() >= 30 && c.hsvHue() <= 60 && c.hsvSaturationF() >= 0.3f &&
+                    c.valueF() >= 0.45f)
+                    ++gold;
+            }
+            goldColumn[x] = gold >= 2;
+        }
+        const auto first = int(goldColumn.indexOf(true)), last = int(goldColumn.lastIndexOf(true));
+        QVERIFY2(first >= 0, "no gold");
+        int groups = 0;
+        for (int x = first; x <= last; ++x) groups += goldColumn[x] && (x == first || !goldColumn[x - 1]);
+        const QString seen = u"gold over columns %1 to %2 in %3 groups"_s.arg(first).arg(last).arg(groups);
+        QVERIFY2(last - first + 1 >= room * 7 / 10 && groups == 4, qPrintable(seen));
+        for (const QPoint corner :
+             {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1), QPoint(size - 1, size - 1)})
+            QVERIFY2(qAlpha(image.pixel(corner)) == (opaque ? 255 : 0), qPrintable(seen));
     }
 };
 

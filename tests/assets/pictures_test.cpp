@@ -1,11 +1,16 @@
 // The built-in pictures, icon and fonts as the windows show them: every picture a baseline 24-bit JPEG held
 // by exactly one holder and drawn again at twice the size, the icon on every window, each key showing its
-// normal face and each twin its pressed face at load, and the text drawn in the built-in fonts.
+// normal face and each twin its pressed face at load, and the text drawn in the built-in fonts. Beside them,
+// what only the page loads: every picture at four and six times its size, and the icons of the installable
+// page.
 
 #include <QDirIterator>
 #include <QImageReader>
 #include <QRawFont>
 #include <QtTest>
+
+#include <algorithm>
+#include <cmath>
 
 #include "assets/layouts.h"
 #include "assets/resources.h"
@@ -14,8 +19,10 @@
 #include "platform/ports.h"
 #include "platform/qt/qt_access.h"
 #include "platform/twips.h"
+#include "tests/assets/webp.h"
 
 using namespace zolt;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -107,6 +114,79 @@ private slots:
         }
         for (qsizetype i = 0; i < held.size(); ++i)
             QVERIFY2(QImage(sharp[i]).size() == QImage(held[i]).size() * 2, qPrintable(sharp[i]));
+    }
+
+    // For the page on phones each is drawn again at four and at six times its size as a lossless WebP image,
+    // opaque, that decodes; no other picture is there.
+    void pageSetsAtFourAndSixTimes() {
+        const testing::WebpDecoder decoder;
+        for (const int scale : {4, 6}) {
+            const QString folder = u"%1/pictures@%2x/"_s.arg(ZOLT_ASSETS).arg(scale);
+            QStringList expected;
+            for (const QString& path : resourcesUnder(":/pictures")) {
+                expected << folder +
+                                QString(path).sliced(QString(":/pictures/").size()).replace(".jpg", ".webp");
+            }
+            expected.sort();
+            QCOMPARE(resourcesUnder(folder), expected);
+
+            for (const QString& path : expected) {
+                const QString built = QString(path).replace(folder, ":/pictures/").replace(".webp", ".jpg");
+                const QSize size = QImage(built).size() * scale;
+                QFile file(path);
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                const QByteArray bytes = file.readAll();
+                const testing::WebpHeader header = testing::webpHeader(bytes);
+                QVERIFY2(header.size == size && !header.alpha, qPrintable(path));
+                if (decoder.loaded()) QVERIFY2(decoder.decode(bytes).size() == size, qPrintable(path));
+            }
+        }
+        QVERIFY2(decoder.loaded(),
+                 "libwebp.so.7 is missing; scripts/setup.sh installs it (Debian package libwebp7)");
+    }
+
+    // The installable page's icons: the wordmark on transparency, and on an opaque square for a phone's home
+    // screen; on a maskable one the wordmark keeps within the safe zone, the circle of 80 % of the size that
+    // a launcher's mask always leaves.
+    void pageIcons_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("opaque");
+        QTest::addColumn<bool>("maskable");
+        QTest::newRow("any, 192") << "zolt-192.png" << 192 << false << false;
+        QTest::newRow("any, 512") << "zolt-512.png" << 512 << false << false;
+        QTest::newRow("maskable, 192") << "zolt-maskable-192.png" << 192 << true << true;
+        QTest::newRow("maskable, 512") << "zolt-maskable-512.png" << 512 << true << true;
+        QTest::newRow("home screen, 180") << "zolt-apple-180.png" << 180 << true << false;
+    }
+    void pageIcons() {
+        QFETCH(QString, name);
+        QFETCH(int, size);
+        QFETCH(bool, opaque);
+        QFETCH(bool, maskable);
+        const QImage image = QImage(ZOLT_ASSETS "/icon/"_L1 + name).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(image.size(), QSize(size, size));
+        const QRgb surround = image.pixel(0, 0);
+        for (const QPoint corner : {QPoint(size - 1, 0), QPoint(0, size - 1), QPoint(size - 1, size - 1)})
+            QCOMPARE(image.pixel(corner), surround);
+        QCOMPARE(qAlpha(surround), opaque ? 255 : 0);
+
+        const double centre = size / 2.0, safe = size * 0.4;
+        int drawn = 0, translucent = 0, outside = 0;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                translucent += qAlpha(image.pixel(x, y)) != 255;
+                if (image.pixel(x, y) == surround) continue;
+                ++drawn;
+                // The pixel's corner farthest from the centre.
+                const double dx = std::max(std::abs(x - centre), std::abs(x + 1 - centre));
+                const double dy = std::max(std::abs(y - centre), std::abs(y + 1 - centre));
+                outside += std::hypot(dx, dy) > safe;
+            }
+        }
+        QVERIFY(drawn > size * size / 20);
+        if (opaque) QCOMPARE(translucent, 0);
+        if (maskable) QCOMPARE(outside, 0);
     }
 
     // Two 48 by 48 images, transparent around the letters; every window shows the icon.
