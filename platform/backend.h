@@ -63,6 +63,12 @@ public:
     // mouse button is held becomes the compositor's own move of the window with the pointer.
     virtual bool compositorMoves() const { return false; }
     virtual void moveWithPointer() {}
+    // Where a window off the screen could not be reached again (a page on a phone, which does not scroll),
+    // a move stops at the edge of the available area.
+    virtual bool keepsOnScreen() const { return false; }
+    // The screen changed: the native window takes what follows from it for itself (a page's scale) before
+    // the core places it again.
+    virtual void screenChanged() {}
 
     virtual std::unique_ptr<NativeControl> createControl(Control& control) = 0;
 };

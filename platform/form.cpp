@@ -75,6 +75,7 @@ PixelRect placeOnScreen(WindowState& state) {
 
 void moveWindow(WindowState& state) {
     if (state.native == nullptr) return;
+    if (state.native->keepsOnScreen()) placeOnScreen(state);
     const std::pair<int, int> place{pixelsFromTwips(state.left), pixelsFromTwips(state.top)};
     state.moving = true;
     const bool done = state.native->move(place.first, place.second);
@@ -292,6 +293,8 @@ void inputScreenChanged() {
     const std::vector<Form*> forms = allForms();  // a move reports back, and could unload nothing, but safe
     for (Form* form : forms) {
         WindowState& state = form->state();
+        if (!form->isLoaded()) continue;
+        state.native->screenChanged();
         if (!form->isLoaded()) continue;
         const float left = state.left, top = state.top;
         placeOnScreen(state);

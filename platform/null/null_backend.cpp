@@ -16,6 +16,7 @@ namespace {
 
 PixelRect available{0, 0, 1280, 1024};
 bool movesLater = false;
+bool keepsOnScreen = false;
 std::vector<std::pair<Form*, std::pair<int, int>>> moves;  // asked and not yet carried out
 int pending = 0;                                           // wake-ups asked for soon
 double nullTime = 0;                                       // milliseconds
@@ -26,6 +27,10 @@ const NativeControl* focused = nullptr;
 
 void setAvailableArea(const PixelRect& area) {
     available = area;
+}
+
+void setKeepsOnScreen(bool keeps) {
+    keepsOnScreen = keeps;
 }
 
 void setMovesReportedLater(bool later) {
@@ -87,6 +92,10 @@ NullWindow::~NullWindow() {
 
 PixelRect NullWindow::availableArea(const PixelRect&) const {
     return available;
+}
+
+bool NullWindow::keepsOnScreen() const {
+    return null::keepsOnScreen;
 }
 
 bool NullWindow::move(int x, int y) {

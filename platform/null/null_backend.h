@@ -14,6 +14,9 @@ namespace zolt::null {
 // The screen's area where windows may stand. Changing it is not yet a report: screenChanged() is.
 void setAvailableArea(const PixelRect& area);
 
+// When true, a move stops at the edge of the available area (as on a phone's page).
+void setKeepsOnScreen(bool keeps);
+
 // When true, the window system carries out a move later (as X11 does), when deliverMoves() is called;
 // otherwise at once.
 void setMovesReportedLater(bool later);
@@ -46,6 +49,7 @@ public:
     bool move(int x, int y) override;
     void resize(int width, int height) override;
     void show() override { shown = true; }
+    bool keepsOnScreen() const override;
     std::unique_ptr<NativeControl> createControl(Control& control) override;
 
     // Where the window system was asked to put the window last; whether it shows.

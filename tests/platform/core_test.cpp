@@ -57,6 +57,7 @@ protected:
     void SetUp() override {
         null::setAvailableArea({0, 0, 1280, 1024});
         null::setMovesReportedLater(false);
+        null::setKeepsOnScreen(false);
     }
     void TearDown() override { null::runPending(); }
 
@@ -333,6 +334,23 @@ TEST_F(Core, TheScreenChanges) {
     EXPECT_EQ(window.top(), twipsFromPixels(400));
     EXPECT_EQ(null::windowOf(other)->geometry.x, 100) << "a window that fits stays";
     EXPECT_EQ(other.left(), 1500.f);
+}
+
+// Where a window off the screen could not be reached again (a phone's page), a drag stops at the edge of
+// the available area, and Left and Top say where the window stands; back from the edge it follows at once.
+TEST_F(Core, KeptOnTheScreen) {
+    null::setKeepsOnScreen(true);
+    null::setAvailableArea({0, 0, 400, 300});
+    Form form(kWindow);  // 300 x 200 at (60, 40)
+    form.load();
+    form.setLeft(twipsFromPixels(200));
+    form.setTop(twipsFromPixels(-30));
+    EXPECT_EQ(null::windowOf(form)->geometry.x, 100);
+    EXPECT_EQ(null::windowOf(form)->geometry.y, 0);
+    EXPECT_EQ(form.left(), twipsFromPixels(100));
+    EXPECT_EQ(form.top(), 0.f);
+    form.setLeft(form.left() - twipsFromPixels(30));
+    EXPECT_EQ(null::windowOf(form)->geometry.x, 70);
 }
 
 // Where the window system carries out moves later, its reports of the program's own requests never move
