@@ -211,14 +211,19 @@ void Form::setTop(float twips) {
     moveWindow(*state_);
 }
 
+// A window kept on the screen stays there when it grows.
 void Form::setWidth(float twips) {
     state_->width = twips;
-    if (isLoaded()) state_->native->resize(pixelsFromTwips(state_->width), pixelsFromTwips(state_->height));
+    if (!isLoaded()) return;
+    state_->native->resize(pixelsFromTwips(state_->width), pixelsFromTwips(state_->height));
+    if (state_->native->keepsOnScreen()) moveWindow(*state_);
 }
 
 void Form::setHeight(float twips) {
     state_->height = twips;
-    if (isLoaded()) state_->native->resize(pixelsFromTwips(state_->width), pixelsFromTwips(state_->height));
+    if (!isLoaded()) return;
+    state_->native->resize(pixelsFromTwips(state_->width), pixelsFromTwips(state_->height));
+    if (state_->native->keepsOnScreen()) moveWindow(*state_);
 }
 
 Control* Form::find(std::string_view name) const {

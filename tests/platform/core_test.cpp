@@ -351,6 +351,9 @@ TEST_F(Core, KeptOnTheScreen) {
     EXPECT_EQ(form.top(), 0.f);
     form.setLeft(form.left() - twipsFromPixels(30));
     EXPECT_EQ(null::windowOf(form)->geometry.x, 70);
+    form.setWidth(twipsFromPixels(350));  // grown past the right edge: moved back onto the screen
+    EXPECT_EQ(null::windowOf(form)->geometry.x, 50);
+    EXPECT_EQ(form.left(), twipsFromPixels(50));
 }
 
 // Where the window system carries out moves later, its reports of the program's own requests never move
