@@ -22,6 +22,8 @@ packages=(
     clang-format
     # The manual compiled for the help viewer on Windows, and read back.
     fp-utils
+    # The page's pictures drawn finer than twice their size are WebP, read back by the tests of the art.
+    libwebp7
 )
 # The benchmark's probe and the calculators it is measured against.
 if [ "${1:-}" = --bench ]; then
@@ -31,10 +33,13 @@ fi
 if [ "${1:-}" = --windows ]; then
     packages+=(g++-mingw-w64-x86-64-posix wine64 wine nsis)
 fi
-# The build for the browser: Emscripten, and Chromium to test the page in.
+# The build for the browser: Emscripten, and Chromium to test the page in. The page is tested on Debian 12's
+# own Node (18) too, unpacked from its packages where the system's node is another: it reads these modules from
+# fixed places and takes these libraries from the system.
 if [ "${1:-}" = --web ]; then
     packages+=(emscripten chromium)
     command -v npm >/dev/null || packages+=(npm)
+    packages+=(node-acorn node-cjs-module-lexer node-undici libuv1 libc-ares2 libnghttp2-14 libbrotli1 libicu72)
 fi
 # Redrawing the art and the font subsets (tools/) needs more; the build uses their committed output.
 if [ "${1:-}" = --tools ]; then
@@ -63,9 +68,13 @@ if ((${#missing[@]})); then
 fi
 
 # The page's tests drive the system's Chromium through playwright-core, from the npm registry (it never
-# downloads a browser of its own).
+# downloads a browser of its own); installed anew when the one there is not the version package.json pins.
 web_tests="$(dirname "$0")/../tests/web"
-if [ "${1:-}" = --web ] && [ ! -d "$web_tests/node_modules/playwright-core" ]; then
+playwright_pinned() {
+    (cd "$web_tests" && node -e "process.exit(require('./node_modules/playwright-core/package.json').version ===
+                                              require('./package.json').dependencies['playwright-core'] ? 0 : 1)") 2>/dev/null
+}
+if [ "${1:-}" = --web ] && ! playwright_pinned; then
     (cd "$web_tests" && npm ci --no-audit --no-fund)
 fi
 
