@@ -1,6 +1,7 @@
 // How soon the calculator's page shows its splash in the browser, beside a floor page that shows only the
 // splash's picture: from the start of the navigation to the picture painted (the browser's element timing),
-// in headless Chromium, the same files served from this machine. Prints medians over the rounds.
+// in headless Chromium, the same files served from this machine. The page is measured on a first visit, and
+// started again from what its service worker keeps. Prints medians over the rounds.
 // Usage: node bench/web_start.mjs BUILD_WEB_DIR [ROUNDS, default 15]   (tests/web/node_modules installed)
 
 import fs from 'node:fs';
@@ -16,7 +17,8 @@ const rounds = Number(roundsText || 15);
 const floor = '<!DOCTYPE html><html><head><meta charset="utf-8"><title>floor</title></head><body>' +
               '<img elementtiming="floor" src="pictures/Frmhead/Form.jpg" alt=""></body></html>';
 const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.css': 'text/css', '.jpg': 'image/jpeg', '.png': 'image/png', '.otf': 'font/otf', '.ttf': 'font/ttf' };
+                '.css': 'text/css', '.jpg': 'image/jpeg', '.png': 'image/png', '.webp': 'image/webp',
+                '.otf': 'font/otf', '.ttf': 'font/ttf', '.webmanifest': 'application/manifest+json' };
 const server = http.createServer((request, response) => {
   const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
   if (name === '/floor.html') {
@@ -38,9 +40,19 @@ const browser = await chromium.launch({
   args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update'],
 });
 
-// Milliseconds from the navigation's start to the element painted.
-async function measure(page, identifier) {
+// Milliseconds from the navigation's start to the element painted; `kept`: in a browser that has visited the
+// page before and keeps its files, the start served by its service worker.
+async function measure(page, identifier, kept = false) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 1024 } });
+  if (kept) {
+    const visit = await context.newPage();
+    await visit.goto(address + page);
+    await visit.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      while ((await caches.keys()).length === 0) await new Promise((resolve) => setTimeout(resolve, 50));
+    });
+    await visit.close();
+  }
   const tab = await context.newPage();
   await tab.addInitScript((id) => {
     window.zoltPainted = new Promise((resolve) => {
@@ -57,13 +69,15 @@ async function measure(page, identifier) {
 }
 
 const median = (values) => { const sorted = [...values].sort((a, b) => a - b); return sorted[Math.floor(sorted.length / 2)]; };
-const results = { floor: [], zolt: [] };
+const results = { floor: [], zolt: [], 'zolt, kept': [] };
 for (let round = 0; round < rounds; round += 1) {
-  for (const [name, page, id] of [['floor', 'floor.html', 'floor'], ['zolt', 'index.html', 'Frmhead']])
-    results[name].push(await measure(page, id));
+  for (const [name, page, id, kept] of [['floor', 'floor.html', 'floor'], ['zolt', 'index.html', 'Frmhead'],
+                                        ['zolt, kept', 'index.html', 'Frmhead', true]])
+    results[name].push(await measure(page, id, kept));
 }
-for (const name of ['floor', 'zolt'])
+for (const name of Object.keys(results))
   console.log(`${name}: splash painted ${median(results[name]).toFixed(1)} ms (median of ${rounds})`);
-console.log(`zolt/floor: ${(median(results.zolt) / median(results.floor)).toFixed(2)}x`);
+console.log(`zolt/floor: ${(median(results.zolt) / median(results.floor)).toFixed(2)}x, from what the service ` +
+            `worker keeps ${(median(results['zolt, kept']) / median(results.floor)).toFixed(2)}x`);
 await browser.close();
 server.close();

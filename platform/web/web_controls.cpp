@@ -45,6 +45,8 @@ val elementFor(const Control& control) {
             field.set("readOnly", true);
             field.set("spellcheck", false);
             field.call<void>("setAttribute", std::string("autocomplete"), std::string("off"));
+            // A finger on the display never brings up the on-screen keyboard; a keyboard's keys still type.
+            field.call<void>("setAttribute", std::string("inputmode"), std::string("none"));
             return field;
         }
         default: return create("div");
@@ -72,23 +74,60 @@ void applyFont(val element, const FontLayout* font) {
     if (font->underline) style.set("textDecoration", "underline");
 }
 
-// The file beside the page; on a screen of more device pixels than CSS pixels, the browser takes the one
-// drawn at twice the size, at the same size on the page.
-void showPictureIn(val image, const Picture& picture) {
+namespace {
+
+// The pictures drawn finer than at twice the size, beside the page: the same names under their own folder.
+struct FinerSet {
+    double multiple;
+    const char* folder;
+    const char* extension;
+};
+constexpr FinerSet kFinerSets[] = {{4, "pictures@4x/", ".webp"}, {6, "pictures@6x/", ".webp"}};
+constexpr char kPlainFolder[] = "pictures/";
+
+// The picture for a screen of that many device pixels to the program's pixel, as an image's source set of
+// one: the file of the coarsest set at least as fine (or of the finest there is), and how many times its
+// size it was drawn, which the browser divides its size by.
+std::string pictureSource(const PictureData& picture, double devicePixels) {
+    const auto& plain = static_cast<const WebPicture&>(picture.plain());
+    if (devicePixels <= 1) return plain.address + " 1x";
+    const auto& sharp = static_cast<const WebPicture&>(picture.forScale(2.0));
+    const std::string sharpSource = sharp.address + " " + std::to_string(sharp.scale) + "x";
+    if (devicePixels <= sharp.scale || !plain.address.starts_with(kPlainFolder)) return sharpSource;
+    const std::string name = plain.address.substr(sizeof kPlainFolder - 1);
+    const std::string stem = name.substr(0, name.rfind('.'));
+    for (const FinerSet& set : kFinerSets) {
+        if (devicePixels <= set.multiple || &set == &std::end(kFinerSets)[-1])
+            return set.folder + stem + set.extension + " " + std::to_string(int(set.multiple)) + "x";
+    }
+    return sharpSource;
+}
+
+}  // namespace
+
+// The file beside the page, from the set the screen needs, at the picture's own size; the picture's name
+// stays on the element.
+void showPictureIn(val image, const Picture& picture, double devicePixels) {
     if (picture.data() == nullptr) {
         image["style"].set("display", "none");
         image.call<void>("removeAttribute", std::string("src"));
         image.call<void>("removeAttribute", std::string("srcset"));
+        image.call<void>("removeAttribute", std::string("data-picture"));
         return;
     }
     const auto& plain = static_cast<const WebPicture&>(picture.data()->plain());
-    const auto& sharp = static_cast<const WebPicture&>(picture.data()->forScale(2.0));
     image["style"].set("display", "block");
-    image.set("src", plain.address);
-    image.set("srcset", plain.address + " 1x, " + sharp.address + " " + std::to_string(sharp.scale) + "x");
+    image.call<void>("setAttribute", std::string("data-picture"), ":/" + plain.address);
+    const std::string source = pictureSource(*picture.data(), devicePixels);
+    // Only the one source: a src beside it would stand as a candidate drawn at its size, and the browser
+    // would choose by its own device pixels alone, not knowing the window's scale.
+    const val shown = image.call<val>("getAttribute", std::string("srcset"));
+    if (shown.isString() && shown.as<std::string>() == source) return;
+    image.set("srcset", source);
 }
 
-WebControl::WebControl(Control& control, val window) : control_(control), element_(elementFor(control)) {
+WebControl::WebControl(Control& control, WebWindow& window)
+    : control_(control), window_(window), element_(elementFor(control)) {
     const ControlLayout& layout = control.layout();
     auto* box = dynamic_cast<TextBox*>(&control);
     number_ = registerElement(control.form(), &control);
@@ -143,12 +182,12 @@ WebControl::WebControl(Control& control, val window) : control_(control), elemen
             live_.set("className", "zolt-live");
             live_.call<void>("setAttribute", std::string("aria-live"), std::string("polite"));
             live_.call<void>("setAttribute", std::string("role"), std::string("status"));
-            window.call<void>("appendChild", live_);
+            window.element().call<void>("appendChild", live_);
             break;
         }
         case ControlKind::Timer: break;
     }
-    window.call<void>("appendChild", element_);
+    window.element().call<void>("appendChild", element_);
     zolt_listen(number_, layout.kind == ControlKind::TextBox ? 1 : 0);
 }
 
@@ -159,7 +198,8 @@ WebControl::~WebControl() {
 }
 
 void WebControl::showPicture() {
-    showPictureIn(image_, static_cast<PictureBox&>(control_).picture());
+    if (!image_.isNull())
+        showPictureIn(image_, static_cast<PictureBox&>(control_).picture(), window_.devicePixels());
 }
 
 void WebControl::refresh() {

@@ -11,6 +11,7 @@
 #include "platform/input_calls.h"
 #include "platform/twips.h"
 #include "platform/web/web_backend.h"
+#include "platform/window_state.h"
 
 namespace zolt {
 
@@ -142,7 +143,11 @@ EMSCRIPTEN_KEEPALIVE const char* zolt_inspect() {
         const zolt::Form& form = *element.form;
         json += (json.size() > 1 ? ", {" : "{") + std::string("\"name\": ") + zolt::quoted(form.name()) +
                 ", \"left\": " + zolt::number(double(form.left()) / zolt::kTwipsPerPixel) +
-                ", \"top\": " + zolt::number(double(form.top()) / zolt::kTwipsPerPixel);
+                ", \"top\": " + zolt::number(double(form.top()) / zolt::kTwipsPerPixel) +
+                ", \"width\": " + zolt::number(double(form.width()) / zolt::kTwipsPerPixel) +
+                ", \"height\": " + zolt::number(double(form.height()) / zolt::kTwipsPerPixel);
+        if (const auto* window = zolt::nativeOf<zolt::WebWindow>(form))
+            json += ", \"scale\": " + zolt::number(window->scale());
         if (const zolt::TextBox* display = form.firstTabStop())
             json += ", \"display\": " + zolt::quoted(display->text());
         json += "}";

@@ -47,12 +47,13 @@ mergeInto(LibraryManager.library, {
 
   // The page as a screen: its size and turn, its focus. The program's own view of its windows is there for
   // tests and debugging (Module.zoltInspect()); it only reads, so it may be asked at any time.
-  zolt_start_page__deps: ['$zoltCall', '$zoltNumber'],
+  zolt_start_page__deps: ['$zoltCall', '$zoltNumber', '$zoltWatchResolution'],
   zolt_start_page: function () {
     var changed = function () { zoltCall('zolt_screen_changed'); };
     window.addEventListener('resize', changed);
     window.addEventListener('orientationchange', changed);
     if (window.visualViewport) window.visualViewport.addEventListener('resize', changed);
+    zoltWatchResolution(changed);
     // The page comes back to the front: its front-most window is the active one again.
     window.addEventListener('focus', function () {
       var front = null;
@@ -69,6 +70,38 @@ mergeInto(LibraryManager.library, {
     Module.zoltInspect = function () { return JSON.parse(UTF8ToString(Module['_zolt_inspect']())); };
   },
 
+  // The page moved to a screen of other device pixels to the CSS pixel (or was zoomed): a screen change.
+  $zoltWatchResolution: function (changed) {
+    if (!window.matchMedia) return;
+    var query = window.matchMedia('(resolution: ' + window.devicePixelRatio + 'dppx)');
+    query.addEventListener('change', function () {
+      changed();
+      zoltWatchResolution(changed);
+    }, { once: true });
+  },
+
+  // Where windows may stand, in CSS pixels: what the browser shows of the page (less where an on-screen
+  // keyboard covers it), a notch's safe areas left out; whether the pointer is a finger; the device
+  // pixels to the CSS pixel.
+  zolt_page_area: function (out) {
+    var probe = document.getElementById('zolt-safe-area');
+    if (!probe) {
+      probe = document.createElement('div');
+      probe.id = 'zolt-safe-area';
+      document.body.appendChild(probe);
+    }
+    var inset = getComputedStyle(probe);
+    var left = parseFloat(inset.paddingLeft) || 0, top = parseFloat(inset.paddingTop) || 0;
+    var right = parseFloat(inset.paddingRight) || 0, bottom = parseFloat(inset.paddingBottom) || 0;
+    var view = window.visualViewport;
+    var width = view ? view.width : window.innerWidth, height = view ? view.height : window.innerHeight;
+    var touch = window.matchMedia ? window.matchMedia('(pointer: coarse)').matches : false;
+    var area = [left + (view ? view.offsetLeft : 0), top + (view ? view.offsetTop : 0),
+                Math.max(0, width - left - right), Math.max(0, height - top - bottom), touch ? 1 : 0,
+                window.devicePixelRatio || 1];
+    for (var i = 0; i < area.length; i += 1) HEAPF64[(out >> 3) + i] = area[i];
+  },
+
   // The pointer over a window or a control: positions from the element's corner where it stands now, the
   // pointer held by the element that took the press. Only the primary pointer works the windows: a second
   // finger neither presses a key nor moves a drag. A click that no press came before (a screen reader's)
@@ -76,9 +109,11 @@ mergeInto(LibraryManager.library, {
   zolt_listen__deps: ['$zoltCall', '$zoltWakeBox', '$zoltButton', '$zoltShift', '$zoltNumber'],
   zolt_listen: function (number, isField) {
     var element = document.getElementById('zolt-' + number);
+    // In the program's pixels: a window the page shows scaled is as many CSS pixels larger.
     var local = function (e) {
       var box = element.getBoundingClientRect();
-      return [e.clientX - box.left, e.clientY - box.top];
+      var scale = element.offsetWidth > 0 ? box.width / element.offsetWidth : 1;
+      return [(e.clientX - box.left) / scale, (e.clientY - box.top) / scale];
     };
     var report = function (kind, button, e) {
       var at = local(e);
@@ -148,10 +183,12 @@ mergeInto(LibraryManager.library, {
 
     // The display: every typed character goes to the program, which writes the display itself; the field
     // only selects and copies.
+    // Only a key that types one character (one code point: a pair of surrogates too), Enter or Backspace
+    // reaches the program; the others (F1 to F12, Tab, the arrows...) stay the browser's.
     element.addEventListener('keydown', function (e) {
       if (e.ctrlKey || e.metaKey || e.altKey || e.isComposing) return;
-      var code = e.key === 'Enter' ? 13 : e.key === 'Backspace' ? 8 : e.key.length === 1 ? e.key.charCodeAt(0)
-               : e.key.length === 2 ? e.key.charCodeAt(0) : 0;
+      var character = Array.from(e.key).length === 1;
+      var code = e.key === 'Enter' ? 13 : e.key === 'Backspace' ? 8 : character ? e.key.charCodeAt(0) : 0;
       if (code === 0) return;
       e.preventDefault();
       zoltCall('zolt_key', number, code, e.code === 'NumpadDecimal' ? 1 : 0);
@@ -236,6 +273,16 @@ mergeInto(LibraryManager.library, {
   },
   zolt_box_take_action: function () {
     return Module.zoltActions.length ? Module.zoltActions.shift() : 0;
+  },
+
+  // A new tab for the address, not handed the calculator's page: the opened page finds no opener (it could
+  // otherwise send this tab elsewhere) and, by the page's referrer policy, no referrer. Opened first, so that
+  // a pop-up the browser blocked is told from one it opened.
+  zolt_open: function (addressText) {
+    var opened = window.open(UTF8ToString(addressText), '_blank');
+    if (!opened) return 0;
+    try { opened.opener = null; } catch (e) {}
+    return 1;
   },
 
   // The end: the windows and any box go, the page says so and offers to start again.

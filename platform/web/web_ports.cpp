@@ -15,6 +15,7 @@ int zolt_box_open(int box);
 void zolt_box_wait();
 int zolt_box_take_action();
 void zolt_end_page(const char* line);
+int zolt_open(const char* address);
 }
 
 namespace zolt {
@@ -37,14 +38,12 @@ public:
     }
 };
 
-// No program is started from a page; addresses open in a new tab.
+// No program is started from a page; addresses open in a new tab that is not handed the calculator's page
+// (web_library.js), false when the browser blocked it.
 class WebProgramStart final : public ProgramStartPort {
 public:
     bool startProgram(std::string_view, WindowStyle) override { return false; }
-    bool openTarget(std::string_view target) override {
-        val opened = val::global("window").call<val>("open", std::string(target), std::string("_blank"));
-        return !opened.isNull() && !opened.isUndefined();
-    }
+    bool openTarget(std::string_view target) override { return zolt_open(std::string(target).c_str()) != 0; }
 };
 
 }  // namespace

@@ -5,7 +5,8 @@
 // clock is the test's: it stands still until a step moves it.
 //
 // Usage: node browser_test.mjs SITE_DIR ROWS_JSON_PROGRAM [SCREENSHOT_DIR]
-//   (ZOLT_CHROMIUM: the browser, /usr/bin/chromium by default)
+//   (ZOLT_CHROMIUM: the browser, /usr/bin/chromium by default; ZOLT_PAGE_TESTS=rows: only the behaviour rows
+//   and the accessibility table, which the other systems follow too)
 
 import fs from 'node:fs';
 import path from 'node:path';
@@ -46,6 +47,8 @@ for (const row of readerRows) {
     return program.outside.length ? `outside: ${JSON.stringify(program.outside)}` : '';
   });
 }
+
+if (process.env.ZOLT_PAGE_TESTS === 'rows') await finish();
 
 // The page's own checks, each on a fresh program shown on its standard window.
 const onStandardWindow = rows.find((row) => row.name === 'a chain, typed').steps
@@ -91,7 +94,7 @@ async function backgroundOf(page, window) {
 }
 const keyFace = (page, key) => page.evaluate((name) => {
   const element = document.querySelector(`.zolt-window[data-name="Frmmain"] [data-name="${name}"]`);
-  return [element.querySelector('img').getAttribute('src'), element.getAttribute('aria-pressed')];
+  return [element.querySelector('img').getAttribute('data-picture').replace(/^:\//, ''), element.getAttribute('aria-pressed')];
 }, key);
 const touch = (program, type, points) => program.client.send('Input.dispatchTouchEvent', { type, touchPoints: points });
 
@@ -106,17 +109,22 @@ await check('keys tapped on a touch screen', async (program) => {
   return text === ' 3' ? '' : `the display shows ${text}`;
 }, { hasTouch: true });
 
-await check('a drag by touch moves the window', async (program) => {
+// On a touch screen the window is shown larger; the finger's way on the page is the window's, in the page's
+// pixels, and the program holds where it stands in its own.
+await check('a drag by touch moves the window as far as the finger went', async (program) => {
   const { page } = program;
   const start = await backgroundOf(page, 'Frmmain');
+  const before = await pageWindow(page, 'Frmmain');
   await touch(program, 'touchStart', [{ x: start.x, y: start.y }]);
-  await touch(program, 'touchMove', [{ x: start.x + 20, y: start.y + 15 }]);
-  await touch(program, 'touchMove', [{ x: start.x + 40, y: start.y + 30 }]);
+  await touch(program, 'touchMove', [{ x: start.x - 20, y: start.y - 5 }]);
+  await touch(program, 'touchMove', [{ x: start.x - 40, y: start.y - 10 }]);
   await touch(program, 'touchEnd', []);
   await settle(program);
   const [shown, held] = [await pageWindow(page, 'Frmmain'), await heldWindow(page, 'Frmmain')];
-  return shown.x === 790 && shown.y === 259 && held.left === 790 && held.top === 259 ? ''
-    : `the window stands at ${shown.x},${shown.y}, held at ${held.left},${held.top}`;
+  const scale = shown.width / 182;
+  const moved = Math.abs(shown.x - (before.x - 40)) <= scale && Math.abs(shown.y - (before.y - 10)) <= scale;
+  const agree = Math.abs(held.left * scale - shown.x) < 0.01 && Math.abs(held.top * scale - shown.y) < 0.01;
+  return moved && agree ? '' : `from ${before.x},${before.y} the window went to ${shown.x},${shown.y}, held at ${held.left},${held.top}`;
 }, { hasTouch: true });
 
 // The browser cancels a touch (for a gesture of its own): the key is let go without a click, and the next

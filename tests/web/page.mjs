@@ -35,13 +35,22 @@ function handle(request, response) {
 }
 
 // Serves the folder on a port of its own (the same port again when serving anew) and starts the browser.
+export const launchOptions = {
+  executablePath: process.env.ZOLT_CHROMIUM || '/usr/bin/chromium',
+  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+         '--disable-component-update', '--disable-sync'],
+};
+
+// A browser of a profile of its own on disk, as a person's is (an installable page needs one), that blocks
+// pop-ups no press of the user's came before, as browsers do.
+export function launchProfile(folder, options) {
+  return chromium.launchPersistentContext(folder, { ...launchOptions, ignoreDefaultArgs: ['--disable-popup-blocking'],
+                                                    ...options });
+}
+
 export async function begin(folder) {
   await serve(folder);
-  browser = await chromium.launch({
-    executablePath: process.env.ZOLT_CHROMIUM || '/usr/bin/chromium',
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync'],
-  });
+  browser = await chromium.launch(launchOptions);
 }
 
 export async function serve(folder) {
@@ -68,26 +77,47 @@ export async function finish() {
   process.exit(failures ? 1 : 0);
 }
 
-// The behaviour rows and the accessibility table, compiled to steps, from the program that prints them.
+// The behaviour rows and the accessibility table, compiled to steps, from the program that prints them (on the
+// Node that runs the test, which need not be the one on the PATH).
 export function compiledTables(rowsProgram) {
-  return JSON.parse(execFileSync('node', ['--no-experimental-fetch', rowsProgram]).toString());
+  return JSON.parse(execFileSync(process.execPath, ['--no-experimental-fetch', rowsProgram]).toString());
 }
 
 // A fresh page whose clock is the test's and stands still; what the page opens is written down, not opened.
 // The program starts when the page is loaded (start()).
+// Beside the browser's own options: `scaled`, the page shows its windows scaled (a touch screen's does);
+// `opens`, the page's new tabs really open instead of being written down.
 export async function open(options = {}) {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 1024 }, ...options });
+  const { scaled, opens, ...contextOptions } = options;
+  // The service worker is the offline tests' own: elsewhere every fresh page would fetch every file for it.
+  const context = await browser.newContext({ viewport: { width: 1280, height: 1024 }, serviceWorkers: 'block',
+                                             ...contextOptions });
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
+  const requests = [];
+  page.on('request', (request) => requests.push(request.url()));
+  // Every synchronous request the page makes is counted: none may hold up its main thread.
   await page.addInitScript(() => {
-    window.zoltOpened = [];
-    window.open = (target) => { window.zoltOpened.push(String(target)); return {}; };
+    const opening = XMLHttpRequest.prototype.open;
+    window.zoltSynchronousRequests = 0;
+    XMLHttpRequest.prototype.open = function (method, url, asynchronous) {
+      if (asynchronous === false) window.zoltSynchronousRequests += 1;
+      return opening.apply(this, arguments);
+    };
   });
+  if (!opens) {
+    await page.addInitScript(() => {
+      window.zoltOpened = [];
+      window.open = (target) => { window.zoltOpened.push(String(target)); return {}; };
+    });
+  }
   await page.clock.install({ time: new Date('2026-12-13T08:00:00Z') });
-  await page.clock.pauseAt(new Date('2026-12-13T08:00:01Z'));
+  // An hour on: the page's clock is paused at a time it has surely not reached, however slow the machine.
+  await page.clock.pauseAt(new Date('2026-12-13T09:00:00Z'));
   const client = await context.newCDPSession(page);
-  return { context, page, client, errors, outside: [] };
+  const touch = Boolean(contextOptions.hasTouch);
+  return { context, page, client, errors, requests, outside: [], touch, scaled: scaled ?? touch, touching: false };
 }
 
 export async function start(program) {
@@ -110,7 +140,7 @@ export async function settle(program) {
     outside.push(`${box.title}: ${box.text}`);
     await page.keyboard.press('Enter');
   }
-  const opened = await page.evaluate(() => window.zoltOpened.splice(0));
+  const opened = await page.evaluate(() => (window.zoltOpened || []).splice(0));
   outside.push(...opened.map((target) => `open ${target}`));
   if (await page.evaluate(() => document.getElementById('ended') !== null) && !outside.includes('end now'))
     outside.push('end now');
@@ -213,16 +243,47 @@ export async function readerStep(program, window, text) {
 export async function runStep(program, step) {
   const { page } = program;
   const window = step.window;
+  // The step's point on the page: the program's pixels from the window's corner, as many CSS pixels each as
+  // the page shows the window larger. On a touch screen (program.touch) the left button is a finger.
   const pointer = async () => {
     const place = await pageWindow(page, window);
     if (!place) throw new Error(`${window} is not on the page`);
-    await page.mouse.move(place.x + step.x, place.y + step.y);
+    const held = await heldWindow(page, window);
+    const scale = held && held.scale ? held.scale : 1;
+    return { x: place.x + step.x * scale, y: place.y + step.y * scale };
   };
+  const finger = program.touch && (step.kind === 'move' ? program.touching : step.button === 1);
+  const touch = (type, at) => program.client.send('Input.dispatchTouchEvent', { type, touchPoints: at ? [at] : [] });
   switch (step.kind) {
     case 'start': await start(program); return '';
-    case 'press': await pointer(); await page.mouse.down({ button: playwrightButton(step.button) }); break;
-    case 'move': await pointer(); break;
-    case 'release': await pointer(); await page.mouse.up({ button: playwrightButton(step.button) }); break;
+    case 'press': {
+      const at = await pointer();
+      if (finger) {
+        program.touching = true;
+        await touch('touchStart', at);
+      } else {
+        await page.mouse.move(at.x, at.y);
+        await page.mouse.down({ button: playwrightButton(step.button) });
+      }
+      break;
+    }
+    case 'move': {
+      const at = await pointer();
+      if (finger) await touch('touchMove', at); else await page.mouse.move(at.x, at.y);
+      break;
+    }
+    case 'release': {
+      const at = await pointer();
+      if (finger) {
+        await touch('touchMove', at);
+        await touch('touchEnd');
+        program.touching = false;
+      } else {
+        await page.mouse.move(at.x, at.y);
+        await page.mouse.up({ button: playwrightButton(step.button) });
+      }
+      break;
+    }
     case 'type':
       for (const character of step.text) {
         if (character === '\r') await page.keyboard.press('Enter');
@@ -251,15 +312,23 @@ export async function runStep(program, step) {
     case 'size': {
       const shown = await pageWindow(page, window);
       const stands = `the window stands at ${shown.x},${shown.y} ${shown.width}x${shown.height}`;
+      // A page that shows its windows scaled places them within itself, not where a desktop's screen has
+      // room for them: the window's size is its own, and the page shows it where the program holds it.
+      if (program.scaled) return scaledPlace(page, window, step, shown);
       if (step.kind === 'size') return shown.width === step.x && shown.height === step.y ? '' : stands;
       if (shown.x !== step.x || shown.y !== step.y) return stands;
       const held = await heldWindow(page, window);
       return held.left === step.x && held.top === step.y ? '' : `Left and Top are ${held.left}, ${held.top} pixels`;
     }
     case 'picture': {
-      const src = await page.evaluate(([selector, key]) =>
-        document.querySelector(`${selector} [data-name="${key}"] img`).getAttribute('src'), [windowSelector(window), step.control]);
-      return src === step.text.replace(/^:\//, '') ? '' : `${step.control} shows ${src}`;
+      // The picture by its name, and its file from the set of that picture the screen needs.
+      const [picture, source] = await page.evaluate(([selector, key]) => {
+        const image = document.querySelector(`${selector} [data-name="${key}"] img`);
+        return [image.getAttribute('data-picture'), image.getAttribute('srcset')];
+      }, [windowSelector(window), step.control]);
+      const stem = step.text.replace(/^:\/pictures\//, '').replace(/\.[a-z]+$/, '');
+      if (picture !== step.text) return `${step.control} shows ${picture}`;
+      return source && source.includes(`/${stem}.`) ? '' : `${step.control} shows the file ${source}`;
     }
     case 'colour': {
       const colour = await page.evaluate(([selector, label]) =>
@@ -276,6 +345,31 @@ export async function runStep(program, step) {
   return '';
 }
 
+// On a page that scales its windows: the program's size is the step's, the page's the same times the
+// window's scale, and the window stands on the page where the program holds it, wholly within the page.
+async function scaledPlace(page, window, step, shown) {
+  const held = await heldWindow(page, window);
+  const near = (a, b) => Math.abs(a - b) < 0.5;
+  if (step.kind === 'size') {
+    if (held.width !== step.x || held.height !== step.y) return `the program holds ${held.width}x${held.height}`;
+    return near(shown.width, held.width * held.scale) && near(shown.height, held.height * held.scale) ? ''
+      : `the page shows ${shown.width}x${shown.height} at a scale of ${held.scale}`;
+  }
+  // The window sits at the whole pixels of where the program holds it.
+  if (!near(shown.x, Math.trunc(held.left) * held.scale) || !near(shown.y, Math.trunc(held.top) * held.scale))
+    return `the page shows the window at ${shown.x},${shown.y}, held at ${held.left},${held.top} x ${held.scale}`;
+  return wholly(page, shown);
+}
+
+// The window's place wholly within what the page shows; the empty string when it is.
+export async function wholly(page, shown) {
+  const view = await page.evaluate(() => [innerWidth, innerHeight]);
+  const slack = 0.5;
+  return shown.x >= -slack && shown.y >= -slack && shown.x + shown.width <= view[0] + slack &&
+    shown.y + shown.height <= view[1] + slack ? ''
+    : `the window stands at ${shown.x},${shown.y} ${shown.width}x${shown.height} on a page of ${view[0]}x${view[1]}`;
+}
+
 // The steps on a fresh program; the empty string when every step behaved.
 export async function runSteps(program, steps) {
   for (const step of steps) {
@@ -286,7 +380,11 @@ export async function runSteps(program, steps) {
   return program.errors.length ? `page errors: ${program.errors.join('; ')}` : '';
 }
 
+// Whether the check of that name runs: all, unless ZOLT_ONLY names a part of the ones to run (to look at one).
+export const selected = (name) => !process.env.ZOLT_ONLY || name.includes(process.env.ZOLT_ONLY);
+
 export async function fresh(name, body, options) {
+  if (!selected(name)) return;
   const program = await open(options);
   try {
     const failure = await body(program);
