@@ -12,7 +12,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import {
   address, begin, browser, compiledTables, fail, finish, fresh, heldWindow, open, pageWindow, pass, readWindow,
-  runSteps, settle, start, windowSelector,
+  runSteps, settle, start, started, windowSelector,
 } from './page.mjs';
 
 const [root, rowsProgram, shots] = process.argv.slice(2);
@@ -296,7 +296,7 @@ await check('the end leaves a line and a way to start again', async (program) =>
   });
   if (!ended || !ended[0].includes('已退出') || !ended[1] || ended[2] !== 0) return `the page shows ${JSON.stringify(ended)}`;
   await page.click('#ended a');
-  await page.waitForFunction(() => document.querySelector('.zolt-window[data-name="Frmhead"]') !== null);
+  await started(program);
   return '';
 });
 

@@ -120,9 +120,22 @@ export async function open(options = {}) {
   return { context, page, client, errors, requests, outside: [], touch, scaled: scaled ?? touch, touching: false };
 }
 
+// The page paints its splash, and starts the program in the frame after (a frame of the test's clock); the
+// program's own time starts then.
 export async function start(program) {
   await program.page.goto(address);
-  await program.page.waitForFunction(() => document.querySelector('.zolt-window[data-name="Frmhead"]') !== null);
+  await started(program);
+}
+
+// The page just loaded has started the program, its clock moved on by the frames that takes.
+export async function started(program) {
+  const { page } = program;
+  for (let frame = 0; frame < 300; frame += 1) {
+    if (await page.evaluate(() => document.querySelector('script[src="zolt.js"]') !== null)) break;
+    await page.clock.runFor(16);
+    await page.waitForTimeout(10);  // the picture's loading is the network's, on the real clock
+  }
+  await page.waitForFunction(() => document.querySelector('.zolt-window[data-name="Frmhead"]') !== null);
 }
 
 // What waits for the handlers of the events so far runs, without the time moving on; a message box is

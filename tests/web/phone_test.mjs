@@ -126,6 +126,29 @@ for (const [screen, options] of Object.entries({ ...screens, 'desktop 1280x1024 
   }, options);
 }
 
+// The splash the page paints before the program has started stands where the program's own splash then
+// stands, at the same size, on every screen: the page and the program place it by the same rule.
+for (const [screen, options] of Object.entries({ ...screens, 'desktop 1280x1024 with a mouse': {},
+                                                 'a small desktop page 500x300': { viewport: { width: 500, height: 300 } } })) {
+  await fresh(`${screen}: the page's first splash where the program's stands`, async (program) => {
+    const { page, context } = program;
+    const rect = (selector) => page.evaluate((s) => {
+      const box = document.querySelector(s).getBoundingClientRect();
+      return [box.left, box.top, box.width, box.height];
+    }, selector);
+    await context.route('**/zolt.js', (route) => route.abort());
+    await page.goto(address);
+    await page.waitForFunction(() => document.querySelector('#zolt-first img').complete);
+    const first = await rect('#zolt-first');
+    await context.unroute('**/zolt.js');
+    await start(program);
+    const shown = await rect('.zolt-window[data-name="Frmhead"]');
+    const gone = await page.evaluate(() => document.getElementById('zolt-first') === null);
+    const same = first.every((value, i) => Math.abs(value - shown[i]) < 0.5);
+    return same && gone ? '' : `the page's splash ${first}, the program's ${shown}; the page's one gone: ${gone}`;
+  }, options);
+}
+
 // The pictures as fine as the screen's device pixels: the set drawn at least at the window's scale times
 // the device pixels to the CSS pixel, and only that set fetched for the standard window.
 await check('on a phone at 3, the pictures as fine as the screen, and only those fetched', async (program) => {
