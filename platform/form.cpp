@@ -86,6 +86,13 @@ void moveWindow(WindowState& state) {
     state.requested.push_back(place);
 }
 
+// A window kept on the screen stays there when it grows.
+void resizeWindow(WindowState& state) {
+    if (state.native == nullptr) return;
+    state.native->resize(pixelsFromTwips(state.width), pixelsFromTwips(state.height));
+    if (state.native->keepsOnScreen()) moveWindow(state);
+}
+
 }  // namespace
 
 Form::Form(const FormLayout& layout) : layout_(layout), state_(std::make_unique<WindowState>()) {
@@ -211,19 +218,14 @@ void Form::setTop(float twips) {
     moveWindow(*state_);
 }
 
-// A window kept on the screen stays there when it grows.
 void Form::setWidth(float twips) {
     state_->width = twips;
-    if (!isLoaded()) return;
-    state_->native->resize(pixelsFromTwips(state_->width), pixelsFromTwips(state_->height));
-    if (state_->native->keepsOnScreen()) moveWindow(*state_);
+    resizeWindow(*state_);
 }
 
 void Form::setHeight(float twips) {
     state_->height = twips;
-    if (!isLoaded()) return;
-    state_->native->resize(pixelsFromTwips(state_->width), pixelsFromTwips(state_->height));
-    if (state_->native->keepsOnScreen()) moveWindow(*state_);
+    resizeWindow(*state_);
 }
 
 Control* Form::find(std::string_view name) const {

@@ -24,6 +24,14 @@ struct Capture {
 };
 Capture capture;
 
+// Where the pointer was last seen over the target that holds it: a press it loses ends there.
+void seen(const MouseTarget& target, int shift, double x, double y) {
+    if (capture.target != &target) return;
+    capture.shift = shift;
+    capture.x = x;
+    capture.y = y;
+}
+
 MouseArgs argsOf(int buttons, int shift, double x, double y) {
     return MouseArgs{buttons, shift, twipsFromPixels(x), twipsFromPixels(y)};
 }
@@ -90,9 +98,7 @@ bool inputPointerPressed(MouseTarget& target, int button, int shift, double x, d
     if (!mark.lasts()) return false;
     capture.target = &target;
     capture.buttons |= button;
-    capture.shift = shift;
-    capture.x = x;
-    capture.y = y;
+    seen(target, shift, x, y);
     pressedChanged(target);
     target.onMouseDown(argsOf(button, shift, x, y));
     return mark.lasts();
@@ -101,11 +107,7 @@ bool inputPointerPressed(MouseTarget& target, int button, int shift, double x, d
 bool inputPointerMoved(MouseTarget& target, int buttons, int shift, double x, double y) {
     if (!isLoaded(target)) return false;
     const LoadMark mark(windowOf(target));
-    if (capture.target == &target) {
-        capture.shift = shift;
-        capture.x = x;
-        capture.y = y;
-    }
+    seen(target, shift, x, y);
     target.onMouseMove(argsOf(buttons, shift, x, y));
     return mark.lasts();
 }

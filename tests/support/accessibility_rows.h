@@ -3,6 +3,7 @@
 // through that system's own accessibility interface (Qt's, MSAA's IAccessible on Windows, Chromium's tree
 // in the page). Plain data, read by the C++ runners and, as JSON, by the browser's.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,5 +34,13 @@ struct AccessibilityRow {
     std::vector<std::string> steps;
 };
 const std::vector<AccessibilityRow>& accessibilityRows();
+
+// A row by its name, where a test framework prints it.
+inline void PrintTo(const AccessibleWindowRow& row, std::ostream* out) {
+    *out << row.window;
+}
+inline void PrintTo(const AccessibilityRow& row, std::ostream* out) {
+    *out << row.name;
+}
 
 }  // namespace zolt::testing

@@ -3,6 +3,7 @@
 // resolved from the layouts, so that a driver of any back end (C++ or the page's JavaScript) only does what
 // a step says and compares what it reads with the value the step carries.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,11 @@ struct CompiledRow {
 };
 
 const std::vector<CompiledRow>& compiledRows();
+
+// A row by its name, where a test framework prints it.
+inline void PrintTo(const CompiledRow& row, std::ostream* out) {
+    *out << row.name;
+}
 
 // Another table's row compiled the same way: reached from the program's start as `window` is, its steps
 // those of the behaviour rows; the verbs in `readerVerbs` become Reader steps, left to that table's runner.
